@@ -1,0 +1,3 @@
+#include "app/RegisterGame.h"
+
+void RegisterGame() {}

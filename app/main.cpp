@@ -1,0 +1,7 @@
+#include "app/RegisterGame.h"
+
+int main()
+{
+    RegisterGame();
+    return 0;
+}

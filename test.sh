@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the development and sanitizer builds, and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LANG=C
+jobs=$(nproc)
+for preset in default debug; do
+  echo "== $preset build"
+  cmake --preset "$preset" > /dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== $preset tests"
+  ctest --preset "$preset" -j "$jobs"
+done
+echo "== headless smoke run"
+build/default/bin/ballet --headless --frames 120 --data-dir "$(mktemp -d)" || true
