@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+class GameObject;
+class Transform;
+
+// Open while a scene or template builder runs: components added meanwhile wake together when the
+// whole hierarchy exists (Awake, then OnEnable, in execution order and hierarchy order).
+class BuildContext {
+public:
+    BuildContext();
+    ~BuildContext();
+    BuildContext(const BuildContext&) = delete;
+    BuildContext& operator=(const BuildContext&) = delete;
+
+    GameObject& Create(std::string name, Transform* parent = nullptr);
+    // A placed template: keeps the template's own name (no "(Clone)").
+    GameObject* Instantiate(std::string_view prefabPath, Transform* parent);
+};

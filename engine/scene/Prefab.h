@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+class BuildContext;
+class GameObject;
+
+using PrefabBuilder = GameObject& (*)(BuildContext&);
+
+// An object template: a registered builder that makes the authored hierarchy anew each time.
+struct Prefab {
+    std::string path;
+    PrefabBuilder builder = nullptr;
+};
+
+class PrefabRegistry {
+public:
+    static void Register(std::string path, PrefabBuilder builder);
+    // The template at a path, or none with a warning.
+    static std::shared_ptr<const Prefab> Find(std::string_view path);
+    [[nodiscard]] static bool Has(std::string_view path);
+    static void Clear();
+};

@@ -1,0 +1,99 @@
+#include "TestWorld.h"
+
+#include "app/RegisterGame.h"
+#include "engine/app/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+#include <atomic>
+#include <random>
+#include <unistd.h>
+
+namespace {
+std::filesystem::path MakeTempDataDir()
+{
+    static std::atomic<int> counter{0};
+    const auto base = std::filesystem::temp_directory_path() /
+                      ("ballet-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    return base;
+}
+}  // namespace
+
+std::filesystem::path FixtureContent() { return std::filesystem::path(TEST_FIXTURES_DIR) / "content"; }
+std::filesystem::path GameContent() { return std::filesystem::path(CONTENT_SOURCE_DIR); }
+
+TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)), m_dataDir(MakeTempDataDir())
+{
+    Launch();
+}
+
+TestWorld::~TestWorld()
+{
+    m_engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dataDir, ignored);
+}
+
+void TestWorld::Launch()
+{
+    EngineConfig config;
+    config.headless = true;
+    config.rendering = m_options.rendering;
+    config.seed = m_options.seed;
+    config.dataDir = m_dataDir;
+    config.contentDir = m_options.content;
+    config.memoryMb = m_options.memoryMb;
+    auto clock = std::make_unique<ManualClock>();
+    m_clock = clock.get();
+    config.clock = std::move(clock);
+    m_engine = std::make_unique<Engine>(std::move(config));
+    if (m_options.registerGame) {
+        RegisterGame();
+    }
+    if (!m_options.firstScene.empty()) {
+        SceneManager::LoadScene(m_options.firstScene);
+    }
+}
+
+void TestWorld::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        m_engine->Step();
+    }
+}
+
+void TestWorld::StepSeconds(float seconds)
+{
+    const int frames = static_cast<int>(seconds / m_engine->Config().fixedStep + 0.5f);
+    Step(frames);
+}
+
+bool TestWorld::StepUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) {
+            return true;
+        }
+        m_engine->Step();
+    }
+    return done();
+}
+
+GameObject* TestWorld::Find(std::string_view path) { return GameObject::Find(path); }
+
+void TestWorld::Relaunch()
+{
+    m_engine->SimulateKill();
+    m_engine.reset();
+    Launch();
+}
+
+void TestWorld::QuitAndRelaunch()
+{
+    Application::Quit();
+    m_engine->Step();
+    m_engine.reset();
+    Launch();
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/time/Clock.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class GameObject;
+
+std::filesystem::path FixtureContent();  // tests/fixtures/content
+std::filesystem::path GameContent();     // content/
+
+struct TestWorldOptions {
+    std::filesystem::path content = FixtureContent();
+    bool registerGame = false;
+    std::string firstScene;
+    std::uint64_t seed = 1;
+    bool filePrefs = false;  // file preferences in the temporary data folder
+    int memoryMb = 4096;
+    bool rendering = false;
+};
+
+// A headless engine on a fresh temporary data folder, stepped by the test.
+class TestWorld {
+public:
+    explicit TestWorld(TestWorldOptions options = {});
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);  // false on timeout
+
+    GameObject* Find(std::string_view path);
+    LogCapture& Log() { return m_log; }
+    ManualClock& Clock() { return *m_clock; }
+    Engine& GetEngine() { return *m_engine; }
+    const std::filesystem::path& DataDir() const { return m_dataDir; }
+
+    void Relaunch();         // a kill, then a new engine on the same data folder
+    void QuitAndRelaunch();  // a clean quit, then a new engine
+
+private:
+    void Launch();
+
+    TestWorldOptions m_options;
+    std::filesystem::path m_dataDir;
+    LogCapture m_log;
+    ManualClock* m_clock = nullptr;
+    std::unique_ptr<Engine> m_engine;
+};
