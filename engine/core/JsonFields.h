@@ -46,24 +46,24 @@ void WarnJsonField(std::string_view typeName, std::string_view key, std::string_
 // The float's shortest decimal form as a double, so 0.1f is written as 0.1 and reads back exactly.
 [[nodiscard]] double FloatToJsonNumber(float value);
 
+template<class T, class Number>
+bool StoreIfInRange(Number number, T& value)
+{
+    if (!std::in_range<T>(number)) {
+        return false;
+    }
+    value = static_cast<T>(number);
+    return true;
+}
+
 template<class T>
 bool ReadJsonInteger(const Json& json, T& value)
 {
     if (json.is_number_unsigned()) {
-        const auto number = json.get<std::uint64_t>();
-        if (!std::in_range<T>(number)) {
-            return false;
-        }
-        value = static_cast<T>(number);
-        return true;
+        return StoreIfInRange(json.get<std::uint64_t>(), value);
     }
     if (json.is_number_integer()) {
-        const auto number = json.get<std::int64_t>();
-        if (!std::in_range<T>(number)) {
-            return false;
-        }
-        value = static_cast<T>(number);
-        return true;
+        return StoreIfInRange(json.get<std::int64_t>(), value);
     }
     return false;
 }
