@@ -6,6 +6,7 @@
 #include "engine/prefs/PrefsJson.h"
 
 #include <ctime>
+#include <system_error>
 
 namespace {
 
@@ -71,8 +72,13 @@ void FilePrefsStore::KeepAside(const std::filesystem::path& file)
 {
     const std::string base = file.string() + ".corrupt-" + UtcStamp(m_utcNow());
     std::filesystem::path aside = base;
-    for (int counter = 1; std::filesystem::exists(aside); ++counter) {
+    std::error_code checkError;
+    for (int counter = 1; std::filesystem::exists(aside, checkError); ++counter) {
         aside = base + "-" + std::to_string(counter);
+    }
+    if (checkError) {  // cannot tell whether the name is free, so replace nothing
+        Log::Error("FilePrefsStore->Load: cannot check " + aside.string() + ": " + checkError.message());
+        return;
     }
     std::string error;
     if (engine::detail::RenameReplacing(file, aside, error)) {

@@ -22,6 +22,7 @@ std::chrono::system_clock::time_point FixedUtc()
 const PrefsMap SampleValues = {
     {"LEVEL", 4},
     {"Volume", 0.75f},
+    {"Fraction", 0.1f},
     {"UNLOCKED_ITEMS", std::string(R"({"m_unlockIds":[101,201],"m_cacheUnlockIDs":[]})")},
     {"Name", std::string("Zoë \"quoted\"\n")},
     {"Negative", -2147483647 - 1},
