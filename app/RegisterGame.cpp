@@ -1,3 +1,6 @@
 #include "app/RegisterGame.h"
 
-void RegisterGame() {}
+#include "app/BootScene.h"
+#include "engine/scene/SceneManager.h"
+
+void RegisterGame() { SceneRegistry::Register("Boot", &BuildBootScene); }

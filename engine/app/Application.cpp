@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <map>
 
 namespace {
@@ -71,6 +73,23 @@ void Application::OpenURL(const std::string& url)
 
 const std::vector<std::string>& Application::OpenedUrls() { return State().openedUrls; }
 int Application::SystemMemorySize() { return State().settings.memoryMb; }
+
+int Application::ReadMemoryFromSystem()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string line;
+    while (std::getline(meminfo, line)) {
+        if (line.rfind("MemTotal:", 0) == 0) {
+            std::istringstream fields(line.substr(9));
+            long long kilobytes = 0;
+            if (fields >> kilobytes && kilobytes > 0) {
+                return static_cast<int>(kilobytes / 1024);
+            }
+        }
+    }
+    Log::Warning("Application->ReadMemoryFromSystem: /proc/meminfo unreadable, assuming 4096 MB");
+    return 4096;
+}
 
 std::string Application::SystemLanguage()
 {

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] static const std::vector<std::string>& OpenedUrls();
 
     [[nodiscard]] static int SystemMemorySize();  // MB
+    [[nodiscard]] static int ReadMemoryFromSystem();  // MemTotal of /proc/meminfo in MB, 4096 when unreadable
     [[nodiscard]] static std::string Platform() { return "Linux"; }
     // The system language's English name ("English", "French", ...); English when unknown.
     [[nodiscard]] static std::string SystemLanguage();

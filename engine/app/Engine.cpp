@@ -1,7 +1,13 @@
 #include "engine/app/Engine.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Directory.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/FilePrefsStore.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -9,6 +15,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 namespace {
 Engine* g_engine = nullptr;
@@ -24,6 +31,10 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     }
     Time::Reset(m_config.fixedStep);
     Log::SetFrame(0);
+    Random::InitState(m_config.seed);
+    Paths::Configure(m_config.dataDir.empty() ? Paths::DefaultPersistentData() : m_config.dataDir,
+                     m_config.contentDir.empty() ? std::filesystem::path(CONTENT_SOURCE_DIR) : m_config.contentDir);
+    InstallPreferences();
     Application::ResetQuit();
     Application::Configure({m_config.headless, m_config.memoryMb, m_config.language, m_config.offline});
     m_world = std::make_unique<engine::detail::World>();
@@ -39,6 +50,9 @@ Engine::~Engine()
     m_systems.clear();
     m_world.reset();
     m_scheduler.reset();
+    // A killed engine must not write: the next store loads what the last flush left.
+    Prefs::SetStore(std::make_unique<MemoryPrefsStore>());
+    Log::CloseFile();
     g_engine = nullptr;
 }
 
@@ -162,11 +176,29 @@ void Engine::Step()
     }
 }
 
+void Engine::InstallPreferences()
+{
+    if (m_config.dataDir.empty() || m_config.memoryPrefs) {
+        Prefs::SetStore(std::make_unique<MemoryPrefsStore>());
+        return;
+    }
+    Directory::Create(m_config.dataDir);
+    Directory::Create(m_config.dataDir / "logs");
+    Log::OpenFile(m_config.dataDir / "logs" / "last.log");
+    const IClock* clock = m_config.clock.get();
+    auto utcNow = [clock] {
+        using namespace std::chrono;
+        return system_clock::time_point(microseconds((clock->UtcNowTicks() - UnixEpochTicks) / 10));
+    };
+    Prefs::SetStore(std::make_unique<FilePrefsStore>(m_config.dataDir, utcNow));
+}
+
 void Engine::Persist()
 {
     for (const auto& s : m_systems) {
         s->OnPersist();
     }
+    Prefs::FlushIfDirty();
     Log::Flush();
 }
 

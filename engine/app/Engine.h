@@ -29,6 +29,7 @@ struct EngineConfig {
     std::string language;
     bool offline = false;
     std::unique_ptr<IClock> clock;  // default: ManualClock headless, SystemClock in a window
+    bool memoryPrefs = false;       // preferences in memory only, even with a data folder (tests)
 };
 
 // One running game: the object store, the routine scheduler, the modules' systems and the frame
@@ -73,6 +74,7 @@ public:
     [[nodiscard]] IClock& Clock() const { return *m_config.clock; }
 
 private:
+    void InstallPreferences();
     void RunQuitSequence();
     void RunPostAnimation();
     void Persist();

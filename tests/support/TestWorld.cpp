@@ -2,6 +2,9 @@
 
 #include "app/RegisterGame.h"
 #include "engine/app/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "framework/Core/Singleton/SingletonUtil.h"
+#include "framework/Event/GlobalEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -32,6 +35,7 @@ TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)), 
 TestWorld::~TestWorld()
 {
     m_engine.reset();
+    ResetProcessState();
     std::error_code ignored;
     std::filesystem::remove_all(m_dataDir, ignored);
 }
@@ -45,6 +49,7 @@ void TestWorld::Launch()
     config.dataDir = m_dataDir;
     config.contentDir = m_options.content;
     config.memoryMb = m_options.memoryMb;
+    config.memoryPrefs = !m_options.filePrefs;
     auto clock = std::make_unique<ManualClock>();
     m_clock = clock.get();
     config.clock = std::move(clock);
@@ -83,10 +88,20 @@ bool TestWorld::StepUntil(const std::function<bool()>& done, int maxFrames)
 
 GameObject* TestWorld::Find(std::string_view path) { return GameObject::Find(path); }
 
+MemoryPrefsStore& TestWorld::Prefs() { return dynamic_cast<MemoryPrefsStore&>(*::Prefs::GetStore()); }
+
+// A new process starts with no singletons and no event handlers.
+void TestWorld::ResetProcessState()
+{
+    Nuvo::Core::Singleton::SingletonUtil::ResetAll();
+    GlobalEvent::Reset();
+}
+
 void TestWorld::Relaunch()
 {
     m_engine->SimulateKill();
     m_engine.reset();
+    ResetProcessState();
     Launch();
 }
 
@@ -95,5 +110,6 @@ void TestWorld::QuitAndRelaunch()
     Application::Quit();
     m_engine->Step();
     m_engine.reset();
+    ResetProcessState();
     Launch();
 }

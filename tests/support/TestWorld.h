@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/time/Clock.h"
 
 #include <filesystem>
@@ -38,6 +39,7 @@ public:
 
     GameObject* Find(std::string_view path);
     LogCapture& Log() { return m_log; }
+    MemoryPrefsStore& Prefs();  // the installed store (a file store is a memory store that persists)
     ManualClock& Clock() { return *m_clock; }
     Engine& GetEngine() { return *m_engine; }
     const std::filesystem::path& DataDir() const { return m_dataDir; }
@@ -47,6 +49,7 @@ public:
 
 private:
     void Launch();
+    static void ResetProcessState();
 
     TestWorldOptions m_options;
     std::filesystem::path m_dataDir;

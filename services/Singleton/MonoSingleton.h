@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/app/Application.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Core/Singleton/SingletonUtil.h"
+
+#include <mutex>
+
+// The game's scene-object singleton: made under a lock on a persistent object named "T" on first
+// read; never adopts a placed instance; answers none once the application began to quit.
+template <class T>
+class MonoSingleton : public Component {
+public:
+    static T* Instance()
+    {
+        if (ApplicationIsQuitting) {
+            if (Application::IsDevelopmentBuild()) {
+                Log::Warning("[Singleton] " + FullTypeName<T>() +
+                             " already destroyed on application quit. Won't create again - returning null.");
+            }
+            return nullptr;
+        }
+        std::lock_guard<std::mutex> guard(_lock);
+        if (!m_instance) {
+            GameObject& object = GameObject::Create("T");
+            m_instance = Handle<T>(&object.template AddComponent<T>());
+            Object::KeepAcrossLoads(object);
+            if (!resetRegistered) {
+                resetRegistered = true;
+                Nuvo::Core::Singleton::SingletonUtil::RegisterReset([] {
+                    m_instance.Reset();
+                    ApplicationIsQuitting = false;
+                    resetRegistered = false;
+                });
+            }
+        }
+        return m_instance.Get();
+    }
+
+    virtual void Retain() {}
+
+    void OnApplicationQuit() final { ApplicationIsQuitting = true; }
+
+protected:
+    MonoSingleton() = default;
+    static inline bool ApplicationIsQuitting = false;
+
+private:
+    static inline std::mutex _lock;
+    static inline Handle<T> m_instance;
+    static inline bool resetRegistered = false;
+};
