@@ -20,7 +20,7 @@ struct DecimalText {
     int exponent = 0;  // power of ten of the first significant digit, for the scientific form
 };
 
-struct Spec {
+struct Specifier {
     char letter = 0;  // 'F', 'N' or 'D' (upper case); 0 for the default form
     std::optional<int> precision;
 };
@@ -206,27 +206,27 @@ std::string DefaultText(const FormatArg& arg)
     return std::visit(Visitor{}, arg);
 }
 
-std::optional<Spec> ParseSpec(std::string_view text)
+std::optional<Specifier> ParseSpecifier(std::string_view text)
 {
     if (text.empty()) {
-        return Spec{};
+        return Specifier{};
     }
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
     if (letter != 'F' && letter != 'N' && letter != 'D') {
         return std::nullopt;
     }
-    Spec spec{letter, std::nullopt};
+    Specifier specifier{letter, std::nullopt};
     const std::string_view digits = text.substr(1);
     if (digits.empty()) {
-        return spec;
+        return specifier;
     }
     int precision = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), precision);
     if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || precision > MaxPrecision) {
         return std::nullopt;
     }
-    spec.precision = precision;
-    return spec;
+    specifier.precision = precision;
+    return specifier;
 }
 
 // The argument as a decimal number, or none for text, bools and characters.
@@ -279,31 +279,32 @@ std::optional<std::string> FormatPlaceholder(std::string_view body, std::span<co
         return std::nullopt;
     }
     const FormatArg& arg = args[index];
-    const std::optional<Spec> spec = ParseSpec(colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1));
-    if (!spec) {
+    const std::string_view specifierText = colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1);
+    const std::optional<Specifier> specifier = ParseSpecifier(specifierText);
+    if (!specifier) {
         Warn("unknown format {" + std::string(body) + "}", pattern);
         return std::nullopt;
     }
     std::optional<DecimalText> number = AsDecimal(arg);
-    if (spec->letter == 0 || !number) {
+    if (specifier->letter == 0 || !number) {
         return DefaultText(arg);  // specifiers do not apply to text and bools
     }
-    if (spec->letter == 'D' && !IsInteger(arg)) {
+    if (specifier->letter == 'D' && !IsInteger(arg)) {
         Warn("format D needs an integer at {" + std::string(body) + "}", pattern);
         return std::nullopt;
     }
     if (auto special = NonFiniteArgText(arg)) {
         return special;
     }
-    if (spec->letter == 'D') {
-        const auto width = static_cast<std::size_t>(spec->precision.value_or(0));
+    if (specifier->letter == 'D') {
+        const auto width = static_cast<std::size_t>(specifier->precision.value_or(0));
         if (number->integerDigits.size() < width) {
             number->integerDigits.insert(0, width - number->integerDigits.size(), '0');
         }
         return Layout(*number, false);
     }
-    SetPrecision(*number, spec->precision.value_or(2));
-    return Layout(*number, spec->letter == 'N');
+    SetPrecision(*number, specifier->precision.value_or(2));
+    return Layout(*number, specifier->letter == 'N');
 }
 
 }  // namespace
