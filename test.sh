@@ -13,4 +13,4 @@ for preset in default debug; do
   ctest --preset "$preset" -j "$jobs"
 done
 echo "== headless smoke run"
-build/default/bin/ballet --headless --frames 120 --data-dir "$(mktemp -d)" || true
+build/default/bin/ballet --headless --frames 120 --data-dir "$(mktemp -d)"

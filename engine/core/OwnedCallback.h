@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 template <class Signature>
@@ -29,58 +30,38 @@ public:
     }
     [[nodiscard]] bool IsBound() const { return m_fn && m_owner && m_owner->alive; }
 
-    R Call(Args... args) { return CallOr(R{}, std::forward<Args>(args)...); }
-    R CallOr(R fallback, Args... args)
+    R Call(Args... args)
     {
-        if (!IsBound()) {
-            if (!m_warned) {
-                Log::Warning(m_name + "->Call: no live owner bound");
-                m_warned = true;
+        if constexpr (std::is_void_v<R>) {
+            if (Ready()) {
+                m_fn(std::forward<Args>(args)...);
             }
-            return fallback;
+        } else {
+            return CallOr(R{}, std::forward<Args>(args)...);
         }
-        return m_fn(std::forward<Args>(args)...);
+    }
+
+    template <class Fallback, class = std::enable_if_t<!std::is_void_v<R> && std::is_convertible_v<Fallback, R>>>
+    R CallOr(Fallback fallback, Args... args)
+    {
+        return Ready() ? m_fn(std::forward<Args>(args)...) : R(std::move(fallback));
     }
 
 private:
+    bool Ready()
+    {
+        if (IsBound()) {
+            return true;
+        }
+        if (!m_warned) {
+            Log::Warning(m_name + "->Call: no live owner bound");
+            m_warned = true;
+        }
+        return false;
+    }
+
     std::string m_name;
     std::shared_ptr<engine::detail::LifeToken> m_owner;
     std::function<R(Args...)> m_fn;
-    bool m_warned = false;
-};
-
-template <class... Args>
-class OwnedCallback<void(Args...)> {
-public:
-    explicit OwnedCallback(std::string name) : m_name(std::move(name)) {}
-
-    void Set(const Object& owner, std::function<void(Args...)> fn)
-    {
-        m_owner = owner.GetLifeToken();
-        m_fn = std::move(fn);
-        m_warned = false;
-    }
-    void Clear()
-    {
-        m_owner.reset();
-        m_fn = nullptr;
-    }
-    [[nodiscard]] bool IsBound() const { return m_fn && m_owner && m_owner->alive; }
-    void Call(Args... args)
-    {
-        if (!IsBound()) {
-            if (!m_warned) {
-                Log::Warning(m_name + "->Call: no live owner bound");
-                m_warned = true;
-            }
-            return;
-        }
-        m_fn(std::forward<Args>(args)...);
-    }
-
-private:
-    std::string m_name;
-    std::shared_ptr<engine::detail::LifeToken> m_owner;
-    std::function<void(Args...)> m_fn;
     bool m_warned = false;
 };

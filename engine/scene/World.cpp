@@ -196,9 +196,14 @@ void World::SetActive(GameObject& object, bool active)
         return;
     }
     object.m_activeSelf = active;
+    ApplyHierarchyActivity(object);
+}
+
+void World::ApplyHierarchyActivity(GameObject& object)
+{
     Transform* parent = object.m_transform->GetParent();
     const bool parentActive = parent == nullptr || parent->GetGameObject().IsActiveInHierarchy();
-    const bool nowActive = parentActive && active;
+    const bool nowActive = parentActive && object.m_activeSelf;
     if (nowActive == object.m_activeInHierarchy) {
         return;
     }
@@ -224,19 +229,7 @@ void World::OnParentChanged(GameObject& object, Transform* oldParent)
             scene->roots.push_back(&object);
         }
     }
-    const bool parentActive = parent == nullptr || parent->GetGameObject().IsActiveInHierarchy();
-    const bool nowActive = parentActive && object.m_activeSelf;
-    if (nowActive == object.m_activeInHierarchy) {
-        return;
-    }
-    RefreshActiveInHierarchy(*object.m_transform, parentActive);
-    if (nowActive) {
-        std::vector<Component*> waking;
-        CollectActivation(*object.m_transform, waking);
-        AwakeAndEnable(std::move(waking));
-    } else {
-        DeliverDisable(*object.m_transform);
-    }
+    ApplyHierarchyActivity(object);
 }
 
 void World::SetComponentEnabled(Component& component, bool enabled)

@@ -119,6 +119,7 @@ private:
     void FreeObject(GameObject& object);
     void RemoveRoot(GameObject& object);
     void RefreshActiveInHierarchy(Transform& root, bool parentActive);
+    void ApplyHierarchyActivity(GameObject& object);
 
     std::unordered_map<InstanceId, std::unique_ptr<GameObject>> m_objects;
     std::vector<Component*> m_components;  // sorted by (execution order, add order)
