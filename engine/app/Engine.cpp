@@ -11,6 +11,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "engine/time/DateTicks.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -188,7 +189,7 @@ void Engine::InstallPreferences()
     const IClock* clock = m_config.clock.get();
     auto utcNow = [clock] {
         using namespace std::chrono;
-        return system_clock::time_point(microseconds((clock->UtcNowTicks() - UnixEpochTicks) / 10));
+        return system_clock::time_point(microseconds((clock->UtcNowTicks() - DateTicks::UnixEpochTicks) / 10));
     };
     Prefs::SetStore(std::make_unique<FilePrefsStore>(m_config.dataDir, utcNow));
 }

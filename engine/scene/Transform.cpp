@@ -1,50 +1,14 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/math/Quat.h"
 #include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::detail {
-
-glm::quat EulerToQuat(const glm::vec3& degrees)
-{
-    const glm::quat qx = glm::angleAxis(glm::radians(degrees.x), glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(glm::radians(degrees.y), glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(glm::radians(degrees.z), glm::vec3(0, 0, 1));
-    return qy * qx * qz;
-}
-
-glm::vec3 QuatToEuler(const glm::quat& rotation)
-{
-    // Inverse of q = qY * qX * qZ: read the rotation matrix's columns.
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    const float sinX = std::clamp(-m[2][1], -1.f, 1.f);
-    float x = std::asin(sinX);
-    float y = 0.f;
-    float z = 0.f;
-    if (std::abs(sinX) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-    }
-    auto wrap = [](float radians) {
-        float d = glm::degrees(radians);
-        d = std::fmod(d, 360.f);
-        if (d < 0.f) {
-            d += 360.f;
-        }
-        return d >= 359.9999f ? 0.f : d;
-    };
-    return {wrap(x), wrap(y), wrap(z)};
-}
-
-}  // namespace engine::detail
 
 Transform::~Transform() = default;
 
@@ -100,10 +64,10 @@ void Transform::SetLocalRotation(const glm::quat& rotation)
     MarkDirty();
 }
 
-glm::vec3 Transform::GetEulerAngles() const { return engine::detail::QuatToEuler(GetRotation()); }
-void Transform::SetEulerAngles(const glm::vec3& euler) { SetRotation(engine::detail::EulerToQuat(euler)); }
-glm::vec3 Transform::GetLocalEulerAngles() const { return engine::detail::QuatToEuler(m_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& euler) { SetLocalRotation(engine::detail::EulerToQuat(euler)); }
+glm::vec3 Transform::GetEulerAngles() const { return Quat::EulerAngles(GetRotation()); }
+void Transform::SetEulerAngles(const glm::vec3& euler) { SetRotation(Quat::Euler(euler)); }
+glm::vec3 Transform::GetLocalEulerAngles() const { return Quat::EulerAngles(m_localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& euler) { SetLocalRotation(Quat::Euler(euler)); }
 
 void Transform::SetLocalScale(const glm::vec3& scale)
 {
@@ -120,37 +84,17 @@ glm::vec3 Transform::GetForward() const { return GetRotation() * glm::vec3(0, 0,
 glm::vec3 Transform::GetRight() const { return GetRotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::GetUp() const { return GetRotation() * glm::vec3(0, 1, 0); }
 
-namespace {
-// Rotation whose forward (+Z) is `forward` and whose up leans towards `up`; identity for zero forward.
-glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up)
-{
-    if (glm::length(forward) < 1e-6f) {
-        return glm::quat(1, 0, 0, 0);
-    }
-    const glm::vec3 f = glm::normalize(forward);
-    glm::vec3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) {
-        r = glm::cross(glm::vec3(0, 0, 1) == f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1), f);
-        if (glm::length(r) < 1e-6f) {
-            r = glm::vec3(1, 0, 0);
-        }
-    }
-    r = glm::normalize(r);
-    const glm::vec3 u = glm::cross(f, r);
-    return glm::quat_cast(glm::mat3(r, u, f));
-}
-}  // namespace
 
-void Transform::SetForward(const glm::vec3& forward) { SetRotation(LookRotation(forward, glm::vec3(0, 1, 0))); }
+void Transform::SetForward(const glm::vec3& forward) { SetRotation(Quat::LookRotation(forward, glm::vec3(0, 1, 0))); }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp)
 {
-    SetRotation(LookRotation(target - GetPosition(), worldUp));
+    SetRotation(Quat::LookRotation(target - GetPosition(), worldUp));
 }
 
 void Transform::Rotate(const glm::vec3& euler, ESpace space)
 {
-    const glm::quat delta = engine::detail::EulerToQuat(euler);
+    const glm::quat delta = Quat::Euler(euler);
     if (space == ESpace::Self) {
         SetLocalRotation(m_localRotation * delta);
     } else {

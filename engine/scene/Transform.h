@@ -81,9 +81,3 @@ private:
     mutable glm::mat4 m_localToWorld{1.f};
     mutable bool m_dirty = true;
 };
-
-namespace engine::detail {
-// Euler helpers shared by transforms and content loaders.
-glm::quat EulerToQuat(const glm::vec3& degrees);
-glm::vec3 QuatToEuler(const glm::quat& rotation);
-}  // namespace engine::detail

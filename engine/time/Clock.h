@@ -33,7 +33,3 @@ private:
     double m_real = 0.0;
     std::int64_t m_utcTicks;
 };
-
-// Ticks between 0001-01-01 and the Unix epoch.
-inline constexpr std::int64_t UnixEpochTicks = 621355968000000000LL;
-inline constexpr std::int64_t TicksPerSecondValue = 10000000LL;
