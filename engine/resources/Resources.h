@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/resources/Asset.h"
+#include "engine/scene/AsyncOperation.h"
 
 #include <concepts>
 #include <cstdint>
@@ -37,6 +38,7 @@ public:
 
     static void UnloadAsset(const std::shared_ptr<Asset>& asset);  // drops it from the cache
     static int UnloadUnusedSync();  // drops entries nobody else holds; returns how many
+    static AsyncOp UnloadUnusedAssets();  // the same in the scene-operation phase of the next frame
     [[nodiscard]] static int LoadCount(std::string_view path);  // file reads of the path, for tests
 
 private:

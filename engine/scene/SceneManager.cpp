@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRegistryData.h"
 #include "engine/scene/World.h"
@@ -111,4 +112,16 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const
 {
     const auto* scene = World::HasCurrent() ? World::Current().FindScene(id) : nullptr;
     return scene != nullptr ? scene->roots : std::vector<GameObject*>{};
+}
+
+AsyncOp Resources::UnloadUnusedAssets()
+{
+    engine::detail::PendingSceneOp op;
+    op.kind = engine::detail::PendingSceneOp::EKind::Custom;
+    op.requestFrame = Time::FrameCount();
+    op.operation = std::make_shared<AsyncOperation>();
+    op.action = [] { Resources::UnloadUnusedSync(); };
+    AsyncOp result = op.operation;
+    World::Current().QueueSceneOp(std::move(op));
+    return result;
 }
