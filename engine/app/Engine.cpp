@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Directory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -40,6 +41,8 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     Application::Configure({m_config.headless, m_config.memoryMb, m_config.language, m_config.offline});
     m_world = std::make_unique<engine::detail::World>();
     m_scheduler = std::make_unique<engine::detail::RoutineScheduler>();
+    auto audio = m_config.audio ? std::move(m_config.audio) : AudioSystem::CreateDefaultBackend(m_config.headless);
+    AddSystem(std::make_unique<AudioSystem>(std::move(audio)));
 }
 
 Engine::~Engine()

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/app/EngineSystem.h"
+#include "engine/audio/IAudioBackend.h"
 #include "engine/core/Handle.h"
 #include "engine/time/Clock.h"
 
@@ -30,6 +31,7 @@ struct EngineConfig {
     bool offline = false;
     std::unique_ptr<IClock> clock;  // default: ManualClock headless, SystemClock in a window
     bool memoryPrefs = false;       // preferences in memory only, even with a data folder (tests)
+    std::unique_ptr<IAudioBackend> audio;  // default: silent headless, SDL_mixer in a window
 };
 
 // One running game: the object store, the routine scheduler, the modules' systems and the frame

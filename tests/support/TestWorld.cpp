@@ -2,6 +2,7 @@
 
 #include "app/RegisterGame.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/Core/Singleton/SingletonUtil.h"
 #include "framework/Event/GlobalEvent.h"
@@ -85,6 +86,8 @@ bool TestWorld::StepUntil(const std::function<bool()>& done, int maxFrames)
     }
     return done();
 }
+
+AudioLog& TestWorld::Audio() { return AudioSystem::Current()->GetAudioLog(); }
 
 GameObject* TestWorld::Find(std::string_view path) { return GameObject::Find(path); }
 

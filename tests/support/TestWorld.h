@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class AudioLog;
 class GameObject;
 
 std::filesystem::path FixtureContent();  // tests/fixtures/content
@@ -40,6 +41,7 @@ public:
     GameObject* Find(std::string_view path);
     LogCapture& Log() { return m_log; }
     MemoryPrefsStore& Prefs();  // the installed store (a file store is a memory store that persists)
+    AudioLog& Audio();
     ManualClock& Clock() { return *m_clock; }
     Engine& GetEngine() { return *m_engine; }
     const std::filesystem::path& DataDir() const { return m_dataDir; }

@@ -1,0 +1,37 @@
+#include "engine/audio/AudioLog.h"
+
+#include <algorithm>
+
+int AudioLog::Count(EAudioAction action) const
+{
+    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [action](const AudioLogEntry& e) { return e.action == action; }));
+}
+
+int AudioLog::Count(EAudioAction action, std::string_view clip) const
+{
+    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
+                                          [&](const AudioLogEntry& e) { return e.action == action && e.clip == clip; }));
+}
+
+std::string AudioLog::Dump() const
+{
+    std::string text;
+    for (const AudioLogEntry& e : m_entries) {
+        text += "[" + std::to_string(e.frame) + "] " + e.object + " " + ActionName(e.action) + " \"" + e.clip + "\" " + e.group + "\n";
+    }
+    return text;
+}
+
+const char* AudioLog::ActionName(EAudioAction action)
+{
+    switch (action) {
+    case EAudioAction::Play: return "Play";
+    case EAudioAction::OneShot: return "OneShot";
+    case EAudioAction::Stop: return "Stop";
+    case EAudioAction::Pause: return "Pause";
+    case EAudioAction::UnPause: return "UnPause";
+    case EAudioAction::Mute: return "Mute";
+    case EAudioAction::Unmute: return "Unmute";
+    }
+    return "?";
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class EAudioAction { Play, OneShot, Stop, Pause, UnPause, Mute, Unmute };
+
+struct AudioLogEntry {
+    std::int64_t frame = 0;
+    std::string object;  // the source's scene object
+    std::string clip;    // the clip's name; "" when the source has none
+    EAudioAction action = EAudioAction::Play;
+    std::string group;   // the source's mixer group; "" when unrouted
+};
+
+// Every audio source action in order, for tests to read back.
+class AudioLog {
+public:
+    void Record(AudioLogEntry entry) { m_entries.push_back(std::move(entry)); }
+    void Clear() { m_entries.clear(); }
+
+    [[nodiscard]] const std::vector<AudioLogEntry>& Entries() const { return m_entries; }
+    [[nodiscard]] int Count(EAudioAction action) const;
+    [[nodiscard]] int Count(EAudioAction action, std::string_view clip) const;
+    [[nodiscard]] std::string Dump() const;  // one line per entry, for failure messages
+
+    [[nodiscard]] static const char* ActionName(EAudioAction action);
+
+private:
+    std::vector<AudioLogEntry> m_entries;
+};
