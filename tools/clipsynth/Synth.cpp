@@ -46,24 +46,31 @@ int Synth::ToIndex(float seconds) const
     return static_cast<int>(std::lround(seconds * static_cast<float>(m_sampleRate)));
 }
 
-void Synth::AddTone(float start, const Tone& tone)
+template <class SampleAt>
+void Synth::Mix(float start, float seconds, SampleAt sampleAt)
 {
     const int first = ToIndex(start);
-    const int count = ToIndex(tone.seconds + tone.release);
+    const int count = ToIndex(seconds);
     const float dt = 1.f / static_cast<float>(m_sampleRate);
-    float phase = 0.f;
     for (int i = 0; i < count; ++i) {
+        const float sample = sampleAt(static_cast<float>(i) * dt, dt);  // every step, so phases stay continuous
         const int index = first + i;
-        if (index < 0 || index >= static_cast<int>(m_samples.size())) {
-            continue;
+        if (index >= 0 && index < static_cast<int>(m_samples.size())) {
+            m_samples[static_cast<std::size_t>(index)] += sample;
         }
-        const float t = static_cast<float>(i) * dt;
+    }
+}
+
+void Synth::AddTone(float start, const Tone& tone)
+{
+    float phase = 0.f;
+    Mix(start, tone.seconds + tone.release, [&](float t, float dt) {
         const float glide = tone.glideTo > 0.f ? std::min(1.f, t / tone.seconds) : 0.f;
         float frequency = tone.frequency + (tone.glideTo - tone.frequency) * glide;
         frequency *= 1.f + tone.vibratoDepth * std::sin(TwoPi * tone.vibratoHz * t);
         phase += frequency * dt;
-        m_samples[static_cast<std::size_t>(index)] += tone.gain * Envelope(tone, t) * Oscillator(tone.wave, phase, tone.brightness);
-    }
+        return tone.gain * Envelope(tone, t) * Oscillator(tone.wave, phase, tone.brightness);
+    });
 }
 
 void Synth::AddChord(float start, const std::vector<float>& frequencies, const Tone& tone)
@@ -77,20 +84,12 @@ void Synth::AddChord(float start, const std::vector<float>& frequencies, const T
 
 void Synth::AddNoise(float start, float seconds, float gain, float decayPerSecond, float smoothing)
 {
-    const int first = ToIndex(start);
-    const int count = ToIndex(seconds);
-    const float dt = 1.f / static_cast<float>(m_sampleRate);
     float filtered = 0.f;
-    for (int i = 0; i < count; ++i) {
-        const int index = first + i;
-        if (index < 0 || index >= static_cast<int>(m_samples.size())) {
-            continue;
-        }
+    Mix(start, seconds, [&](float t, float) {
         filtered += (1.f - smoothing) * (m_noise.Signed() - filtered);
-        const float t = static_cast<float>(i) * dt;
         const float fadeOut = std::min(1.f, (seconds - t) / 0.005f);
-        m_samples[static_cast<std::size_t>(index)] += gain * std::exp(-decayPerSecond * t) * fadeOut * filtered;
-    }
+        return gain * std::exp(-decayPerSecond * t) * fadeOut * filtered;
+    });
 }
 
 void Synth::Normalise(float peak)

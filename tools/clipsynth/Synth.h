@@ -37,6 +37,9 @@ public:
 
 private:
     [[nodiscard]] int ToIndex(float seconds) const;
+    // Adds sampleAt(t, dt) for each sample of [start, start + seconds).
+    template <class SampleAt>
+    void Mix(float start, float seconds, SampleAt sampleAt);
 
     int m_sampleRate;
     std::vector<float> m_samples;
