@@ -137,7 +137,7 @@ void Engine::Step()
     for (int i = 0; i < 3 && m_fixedAccumulator >= m_config.fixedStep - 1e-6; ++i) {
         m_fixedAccumulator -= m_config.fixedStep;
         Time::SetInFixedStep(true);
-        m_world->RunUpdate(&Component::FixedUpdate);
+        m_world->RunUpdate(&Component::FixedUpdate, "FixedUpdate");
         for (const auto& s : m_systems) {
             s->OnFixedStep(m_config.fixedStep);
         }
@@ -145,7 +145,7 @@ void Engine::Step()
     }
     m_fixedAccumulator = std::min(m_fixedAccumulator, static_cast<double>(m_config.fixedStep));
     // 6. Update.
-    m_world->RunUpdate(&Component::Update);
+    m_world->RunUpdate(&Component::Update, "Update");
     // 7. Timers and routines.
     m_world->RunTimers(Time::GetTime());
     m_scheduler->RunWaits();
@@ -158,7 +158,7 @@ void Engine::Step()
     }
     RunPostAnimation();
     // 11. LateUpdate.
-    m_world->RunUpdate(&Component::LateUpdate);
+    m_world->RunUpdate(&Component::LateUpdate, "LateUpdate");
     // 12-13. Effects and layout, render.
     for (const auto& s : m_systems) {
         s->OnEffects();

@@ -32,4 +32,13 @@ std::optional<TypeRegistry::MadeComponent> TypeRegistry::CreateComponent(std::st
 
 bool TypeRegistry::HasComponent(std::string_view name) { return Entries().find(name) != Entries().end(); }
 
+std::optional<std::type_index> TypeRegistry::FindComponentType(std::string_view name)
+{
+    const auto it = Entries().find(name);
+    if (it == Entries().end()) {
+        return std::nullopt;
+    }
+    return it->second.type;
+}
+
 void TypeRegistry::Clear() { Entries().clear(); }

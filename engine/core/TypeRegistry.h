@@ -26,5 +26,7 @@ public:
     static void Register(std::string name, std::type_index type, ComponentFactory factory);
     [[nodiscard]] static std::optional<MadeComponent> CreateComponent(std::string_view name);
     [[nodiscard]] static bool HasComponent(std::string_view name);
+    // The type registered under a name, so callers can find an existing component of it.
+    [[nodiscard]] static std::optional<std::type_index> FindComponentType(std::string_view name);
     static void Clear();
 };

@@ -499,7 +499,7 @@ void World::RunStart()
     }
 }
 
-void World::RunUpdate(void (Component::*hook)())
+void World::RunUpdate(void (Component::*hook)(), const char* hookName)
 {
     std::vector<Handle<Component>> snapshot;
     snapshot.reserve(m_components.size());
@@ -513,7 +513,7 @@ void World::RunUpdate(void (Component::*hook)())
         if (c == nullptr || c->m_destroyed || !c->m_enableDelivered || !c->IsActiveAndEnabled()) {
             continue;
         }
-        CallHook(*c, "Update", [c, hook] { (c->*hook)(); });
+        CallHook(*c, hookName, [c, hook] { (c->*hook)(); });
     }
 }
 

@@ -77,7 +77,7 @@ public:
 
     // Phases.
     void RunStart();
-    void RunUpdate(void (Component::*hook)());
+    void RunUpdate(void (Component::*hook)(), const char* hookName);  // the name labels error lines
     void RunTimers(double gameTime);
     void Broadcast(const std::function<void(Component&)>& fn);  // live components, scene load order
 
