@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/render/Texture.h"
+#include "engine/render/detail/MathStandIn.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A shader name with named colours, textures and floats.
+// Shaders: "Lit" (_Color, _MainTex, _Mask), "Unlit" and "UI" (_Color, _MainTex). "UI" draws
+// blended without depth writes; the others are opaque. A property exists when the shader declares
+// it or when it has been set (authored materials may carry their own, like "_OutlineColor").
+class Material {
+public:
+    // An unknown shader name is logged and drawn as "Lit".
+    explicit Material(std::string_view shader = "Lit", std::string name = "Material");
+
+    [[nodiscard]] const std::string& GetName() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    [[nodiscard]] const std::string& GetShader() const { return m_shader; }
+    [[nodiscard]] static bool IsKnownShader(std::string_view shader);
+
+    [[nodiscard]] bool HasProperty(std::string_view name) const;
+    // Absent properties read as transparent black / none / 0, with a warning.
+    [[nodiscard]] Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, const Color& color);
+    [[nodiscard]] std::shared_ptr<Texture> GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+    [[nodiscard]] float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+
+    [[nodiscard]] Color GetColor() const { return GetColor("_Color"); }
+    void SetColor(const Color& color) { SetColor("_Color", color); }
+    [[nodiscard]] std::shared_ptr<Texture> GetMainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+
+    // A copy named "<name>(Clone)", sharing the textures.
+    [[nodiscard]] std::shared_ptr<Material> Instantiate() const;
+
+    [[nodiscard]] bool IsTransparent() const { return m_shader == "UI"; }
+
+private:
+    [[nodiscard]] bool Declares(std::string_view name) const;
+
+    std::string m_shader;
+    std::string m_name;
+    std::map<std::string, Color, std::less<>> m_colors;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_textures;
+    std::map<std::string, float, std::less<>> m_floats;
+};

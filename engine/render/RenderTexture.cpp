@@ -1,0 +1,122 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/detail/ReadTarget.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace {
+std::shared_ptr<RenderTexture> g_active;
+}
+
+RenderTexture::RenderTexture(int width, int height, int depthBits)
+    : Texture(std::max(width, 1), std::max(height, 1)), m_depthBits(depthBits > 0 ? (depthBits <= 16 ? 16 : 24) : 0)
+{
+    if (width <= 0 || height <= 0) {
+        Log::Error("RenderTexture->RenderTexture: invalid size " + std::to_string(width) + "x" + std::to_string(height));
+    }
+}
+
+RenderTexture::~RenderTexture() = default;
+
+bool RenderTexture::Create()
+{
+    if (IsCreated()) {
+        return true;
+    }
+    if (engine::detail::GlContext::CurrentGeneration() == 0) {
+        Log::Error("RenderTexture->Create: rendering is off");
+        return false;
+    }
+    m_color = engine::detail::MakeGlTexture();
+    glBindTexture(GL_TEXTURE_2D, m_color.Get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GetWidth(), GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    MarkSamplerStateDirty();
+    ApplySamplerState(m_color.Get(), false);
+    m_framebuffer = engine::detail::MakeGlFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color.Get(), 0);
+    if (m_depthBits > 0) {
+        m_depth = engine::detail::MakeGlRenderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Get());
+        glRenderbufferStorage(GL_RENDERBUFFER, m_depthBits == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, GetWidth(),
+                              GetHeight());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth.Get());
+    }
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("RenderTexture->Create: framebuffer of '" + GetName() + "' is incomplete (" + std::to_string(status) + ")");
+        Release();
+        return false;
+    }
+    return true;
+}
+
+void RenderTexture::Release()
+{
+    m_framebuffer.Reset();
+    m_color.Reset();
+    m_depth.Reset();
+}
+
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) { g_active = std::move(target); }
+
+std::shared_ptr<RenderTexture> RenderTexture::GetActive() { return g_active; }
+
+unsigned int RenderTexture::GpuTextureForDrawing()
+{
+    if (!Create()) {
+        return 0;
+    }
+    ApplySamplerState(m_color.Get(), false);
+    return m_color.Get();
+}
+
+bool RenderTexture::BindFramebuffer(unsigned int target)
+{
+    if (!Create()) {
+        return false;
+    }
+    glBindFramebuffer(target, m_framebuffer.Get());
+    return true;
+}
+
+namespace engine::detail {
+
+bool ReadActiveTarget(int x, int y, int width, int height, std::vector<Color32>& out, const char* operation)
+{
+    RenderDevice* device = RenderDevice::Current();
+    std::shared_ptr<RenderTexture> source = RenderTexture::GetActive();
+    if (!source && device != nullptr) {
+        source = device->GetScreenTarget();
+    }
+    if (!source || !source->BindFramebuffer(GL_READ_FRAMEBUFFER)) {
+        Log::Error(std::string(operation) + ": nothing to read from (rendering is off)");
+        return false;
+    }
+    // Clip to the source; what lies outside keeps the caller's pixels.
+    const int left = std::max(x, 0);
+    const int bottom = std::max(y, 0);
+    const int right = std::min(x + width, source->GetWidth());
+    const int top = std::min(y + height, source->GetHeight());
+    if (right <= left || top <= bottom) {
+        Log::Error(std::string(operation) + ": the rectangle lies outside the " + std::to_string(source->GetWidth()) + "x" +
+                   std::to_string(source->GetHeight()) + " target");
+        return false;
+    }
+    std::vector<Color32> block(static_cast<std::size_t>(right - left) * static_cast<std::size_t>(top - bottom));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(left, bottom, right - left, top - bottom, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+    for (int row = bottom; row < top; ++row) {
+        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(row - bottom) * (right - left), right - left,
+                    out.begin() + static_cast<std::ptrdiff_t>(row - y) * width + (left - x));
+    }
+    return true;
+}
+
+}  // namespace engine::detail
