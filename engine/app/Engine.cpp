@@ -9,6 +9,7 @@
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,11 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     m_scheduler = std::make_unique<engine::detail::RoutineScheduler>();
     auto audio = m_config.audio ? std::move(m_config.audio) : AudioSystem::CreateDefaultBackend(m_config.headless);
     AddSystem(std::make_unique<AudioSystem>(std::move(audio)));
+    if (m_config.rendering) {
+        if (auto render = RenderSystem::Create(m_config)) {
+            AddSystem(std::move(render));
+        }
+    }
 }
 
 Engine::~Engine()

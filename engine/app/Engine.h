@@ -22,6 +22,7 @@ struct EngineConfig {
     bool headless = true;
     bool rendering = true;
     glm::ivec2 screen{720, 1280};
+    glm::ivec2 windowSize{405, 720};  // window client size; the screen is scaled into it, letter-boxed
     float fixedStep = 1.f / 60.f;
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;     // empty: no files (tests with memory preferences)

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/detail/BoundsMath.h"
 #include "engine/render/detail/ColorConversion.h"
 #include "engine/render/detail/GlContext.h"
 
@@ -98,21 +99,7 @@ void Mesh::AddBlendShape(BlendShape shape)
     Changed();
 }
 
-void Mesh::RecalculateBounds()
-{
-    if (m_vertices.empty()) {
-        m_bounds = Bounds();
-        return;
-    }
-    Vector3 low = m_vertices.front();
-    Vector3 high = low;
-    for (const Vector3& v : m_vertices) {
-        low = glm::min(low, v);
-        high = glm::max(high, v);
-    }
-    m_bounds.center = (low + high) * 0.5f;
-    m_bounds.extents = (high - low) * 0.5f;
-}
+void Mesh::RecalculateBounds() { m_bounds = engine::detail::BoundsOfPoints(m_vertices); }
 
 void Mesh::RecalculateNormals()
 {

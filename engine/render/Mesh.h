@@ -62,6 +62,9 @@ public:
     void RecalculateNormals();   // area-weighted face normals, per vertex
     void Clear();
 
+    // Grows with every change; GPU copies compare it.
+    [[nodiscard]] std::uint64_t GetVersion() const { return m_version; }
+
     // The uploaded copy for drawing, refreshed when the mesh changed. Internal to the renderer.
     [[nodiscard]] engine::detail::GpuMesh* GpuMeshForDrawing() const;
     // This mesh's vertices in upload form; skinned renderers start from them.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/detail/ReadTarget.h"
 
 #include <epoxy/gl.h>
@@ -117,6 +118,16 @@ bool ReadActiveTarget(int x, int y, int width, int height, std::vector<Color32>&
                     out.begin() + static_cast<std::ptrdiff_t>(row - y) * width + (left - x));
     }
     return true;
+}
+
+Texture2D CopyToTexture(const std::shared_ptr<RenderTexture>& source, ETextureFormat format)
+{
+    Texture2D copy(source->GetWidth(), source->GetHeight(), format);
+    auto previous = RenderTexture::GetActive();
+    RenderTexture::SetActive(source);
+    copy.ReadPixels(Rect(0.f, 0.f, static_cast<float>(source->GetWidth()), static_cast<float>(source->GetHeight())), 0, 0);
+    RenderTexture::SetActive(std::move(previous));
+    return copy;
 }
 
 }  // namespace engine::detail

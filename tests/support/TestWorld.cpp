@@ -4,10 +4,12 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/Prefs.h"
-#include "framework/Core/Singleton/SingletonUtil.h"
-#include "framework/Event/GlobalEvent.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Core/Singleton/SingletonUtil.h"
+#include "framework/Event/GlobalEvent.h"
 
 #include <atomic>
 #include <random>
@@ -98,6 +100,16 @@ void TestWorld::ResetProcessState()
 {
     Nuvo::Core::Singleton::SingletonUtil::ResetAll();
     GlobalEvent::Reset();
+}
+
+Texture2D TestWorld::RenderScreen()
+{
+    RenderSystem* render = m_engine->GetSystem<RenderSystem>();
+    if (render == nullptr) {
+        ::Log::Error("TestWorld->RenderScreen: the world was made without rendering");
+        return Texture2D(1, 1);
+    }
+    return render->RenderScreen();
 }
 
 void TestWorld::Relaunch()

@@ -12,6 +12,7 @@
 
 class AudioLog;
 class GameObject;
+class Texture2D;
 
 std::filesystem::path FixtureContent();  // tests/fixtures/content
 std::filesystem::path GameContent();     // content/
@@ -45,6 +46,10 @@ public:
     ManualClock& Clock() { return *m_clock; }
     Engine& GetEngine() { return *m_engine; }
     const std::filesystem::path& DataDir() const { return m_dataDir; }
+
+    // One frame drawn now into the logical screen and read back; needs `rendering` (logged and a
+    // 1 x 1 texture otherwise).
+    Texture2D RenderScreen();
 
     void Relaunch();         // a kill, then a new engine on the same data folder
     void QuitAndRelaunch();  // a clean quit, then a new engine

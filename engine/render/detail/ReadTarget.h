@@ -1,7 +1,12 @@
 #pragma once
 #include "engine/render/detail/MathStandIn.h"
 
+#include <memory>
 #include <vector>
+
+class RenderTexture;
+class Texture2D;
+enum class ETextureFormat;
 
 namespace engine::detail {
 
@@ -9,5 +14,8 @@ namespace engine::detail {
 // RGBA rows from the bottom. The rectangle is clipped to the target; pixels outside it are left
 // as they are in `out`. False, with a log line naming `operation`, when nothing can be read.
 bool ReadActiveTarget(int x, int y, int width, int height, std::vector<Color32>& out, const char* operation);
+
+// A CPU copy of a whole render texture (through ReadPixels, keeping the active target as it was).
+Texture2D CopyToTexture(const std::shared_ptr<RenderTexture>& source, ETextureFormat format);
 
 }  // namespace engine::detail

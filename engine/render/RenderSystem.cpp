@@ -1,0 +1,72 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasRenderers.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/detail/GlContext.h"
+#include "engine/render/detail/ReadTarget.h"
+#include "engine/render/detail/TargetPass.h"
+#include "engine/render/detail/UiRenderer.h"
+#include "engine/scene/HookGuard.h"
+
+#include <exception>
+
+std::unique_ptr<RenderSystem> RenderSystem::Create(const EngineConfig& config)
+{
+    RenderDeviceOptions options;
+    options.surface = config.headless ? ERenderSurface::Offscreen : ERenderSurface::Window;
+    options.screenSize = config.screen;
+    options.windowSize = config.windowSize;
+    auto device = RenderDevice::Create(options);
+    if (!device) {
+        Log::Error("RenderSystem->Create: no render device; the game runs without drawing");
+        return nullptr;
+    }
+    return std::make_unique<RenderSystem>(std::move(device));
+}
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : m_device(std::move(device)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::OnRender()
+{
+    if (!m_device->IsWindow() && !m_everyFrame && !ScreenCapture::IsCapturePending()) {
+        return;
+    }
+    DrawFrame();
+    ScreenCapture::WritePending(m_device->GetScreenTarget());
+    m_device->Present();
+}
+
+void RenderSystem::DrawFrame()
+{
+    RenderDevice& device = *m_device;
+    RenderTexture& screen = *device.GetScreenTarget();
+    const Rect whole(0.f, 0.f, static_cast<float>(screen.GetWidth()), static_cast<float>(screen.GetHeight()));
+    // Black where no camera draws, never the previous frame.
+    engine::detail::BeginTargetPass(device, screen, whole, true, true, Color(0.f, 0.f, 0.f, 1.f));
+    for (Camera* camera : Camera::GetAllCameras()) {
+        engine::detail::CallHook(*camera, "Render", [camera] { camera->Render(); });
+    }
+    m_canvases.Clear();
+    try {
+        CanvasRenderers::RenderAll(m_canvases);
+    } catch (const std::exception& ex) {
+        Log::Error(std::string("RenderSystem->Canvases: ") + ex.what());
+    }
+    if (engine::detail::BeginTargetPass(device, screen, whole, false, false, Color())) {
+        device.Ui().Draw(device, m_canvases, screen.GetWidth(), screen.GetHeight());
+    }
+    engine::detail::CheckGlErrors("Frame");
+}
+
+Texture2D RenderSystem::RenderScreen()
+{
+    DrawFrame();
+    return engine::detail::CopyToTexture(m_device->GetScreenTarget(), ETextureFormat::RGBA32);
+}
