@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/render/RenderTexture.h"
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/MathTypes.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

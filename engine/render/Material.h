@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/render/Texture.h"
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/Color.h"
 
 #include <map>
 #include <memory>

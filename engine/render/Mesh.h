@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/render/detail/GpuMesh.h"
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
 
 #include <string>
 #include <string_view>

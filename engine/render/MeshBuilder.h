@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Rect.h"
 #include "engine/render/Mesh.h"
 
 // Primitive meshes generated in code, and a combiner that merges placed, coloured parts into one

@@ -6,7 +6,7 @@
 Bounds MeshRenderer::GetBounds() const
 {
     if (!m_mesh) {
-        return Bounds{GetTransform().GetPosition(), Vector3(0.f)};
+        return Bounds(GetTransform().GetPosition(), Vector3(0.f));
     }
     return engine::detail::TransformBounds(m_mesh->GetBounds(), GetTransform().GetLocalToWorldMatrix());
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 #include <memory>
 #include <string>

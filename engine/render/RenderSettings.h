@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/Color.h"
 
 // Scene-wide lighting: the ambient colour added to every lit surface.
 class RenderSettings {

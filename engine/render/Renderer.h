@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/render/Material.h"
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/detail/MeshDrawer.h"
 #include "engine/scene/Component.h"
 

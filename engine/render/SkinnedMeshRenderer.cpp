@@ -120,7 +120,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const
 Bounds SkinnedMeshRenderer::GetBounds() const
 {
     if (!m_mesh) {
-        return Bounds{GetTransform().GetPosition(), Vector3(0.f)};
+        return Bounds(GetTransform().GetPosition(), Vector3(0.f));
     }
     std::vector<engine::detail::GpuVertex> world;
     Deform(world);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/Texture2D.h"
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,6 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/detail/ColorConversion.h"
 #include "engine/render/detail/PngCodec.h"
 #include "engine/render/detail/ReadTarget.h"
 
@@ -10,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-using engine::detail::ToColor;
-using engine::detail::ToColor32;
 
 static_assert(sizeof(Color32) == 4, "Color32 is uploaded and read back as packed RGBA bytes");
 
@@ -31,10 +28,6 @@ int WrapCoordinate(int value, int size, ETextureWrapMode mode)
     return 0;
 }
 
-Color Mix(const Color& a, const Color& b, float t)
-{
-    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
-}
 
 }  // namespace
 
@@ -72,7 +65,7 @@ Color Texture2D::GetPixel(int x, int y) const
     }
     x = std::clamp(x, 0, GetWidth() - 1);
     y = std::clamp(y, 0, GetHeight() - 1);
-    return ToColor(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(GetWidth()) + static_cast<std::size_t>(x)]);
+    return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(GetWidth()) + static_cast<std::size_t>(x)].ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color)
@@ -81,7 +74,7 @@ void Texture2D::SetPixel(int x, int y, const Color& color)
         return;
     }
     m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(GetWidth()) + static_cast<std::size_t>(x)] =
-        Stored(ToColor32(color));
+        Stored(Color32::FromColor(color));
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const
@@ -101,11 +94,11 @@ Color Texture2D::GetPixelBilinear(float u, float v) const
     const auto texel = [this](int x, int y) {
         const int wx = WrapCoordinate(x, GetWidth(), GetWrapMode());
         const int wy = WrapCoordinate(y, GetHeight(), GetWrapMode());
-        return ToColor(m_pixels[static_cast<std::size_t>(wy) * static_cast<std::size_t>(GetWidth()) + static_cast<std::size_t>(wx)]);
+        return m_pixels[static_cast<std::size_t>(wy) * static_cast<std::size_t>(GetWidth()) + static_cast<std::size_t>(wx)].ToColor();
     };
-    const Color bottom = Mix(texel(x0, y0), texel(x0 + 1, y0), tx);
-    const Color top = Mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx);
-    return Mix(bottom, top, ty);
+    const Color bottom = Color::Lerp(texel(x0, y0), texel(x0 + 1, y0), tx);
+    const Color top = Color::Lerp(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx);
+    return Color::Lerp(bottom, top, ty);
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const

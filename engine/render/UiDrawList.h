@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/render/Texture.h"
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 #include <array>
 #include <cstdint>

@@ -13,21 +13,19 @@ Bounds TransformBounds(const Bounds& bounds, const glm::mat4& matrix)
             extents[axis] += std::abs(matrix[column][axis]) * bounds.extents[column];
         }
     }
-    return Bounds{center, extents};
+    return Bounds(center, extents * 2.f);
 }
 
 Bounds BoundsOfPoints(std::span<const glm::vec3> points)
 {
     if (points.empty()) {
-        return Bounds{};
+        return Bounds();
     }
-    glm::vec3 low = points.front();
-    glm::vec3 high = low;
+    Bounds bounds(points.front(), glm::vec3(0.f));
     for (const glm::vec3& p : points) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
+        bounds.Encapsulate(p);
     }
-    return Bounds{(low + high) * 0.5f, (high - low) * 0.5f};
+    return bounds;
 }
 
 }  // namespace engine::detail

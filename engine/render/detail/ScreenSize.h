@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/MathTypes.h"
 
 namespace engine::detail {
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/render/detail/MathStandIn.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 
 class RenderDevice;
 class RenderTexture;
