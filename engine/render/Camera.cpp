@@ -49,6 +49,21 @@ engine::detail::FrameLighting SceneLighting()
     return lighting;
 }
 
+struct Segment {
+    glm::vec3 nearPoint;
+    glm::vec3 farPoint;
+};
+
+// The near and far plane points of a viewport position, through an inverse projection (or
+// inverse view-projection for world space).
+Segment Unproject(const glm::mat4& inverse, const Vector3& viewport)
+{
+    const glm::vec2 ndc(viewport.x * 2.f - 1.f, viewport.y * 2.f - 1.f);
+    const glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.f, 1.f);
+    const glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.f, 1.f);
+    return Segment{glm::vec3(nearPoint) / nearPoint.w, glm::vec3(farPoint) / farPoint.w};
+}
+
 // Restores the previous current camera however the render ends (a nested mirror render).
 class CurrentCameraScope {
 public:
@@ -157,15 +172,10 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const
 {
     // Unproject the near and far points of the pixel and walk to the requested depth, which works
     // for perspective, orthographic and custom projections alike.
-    const glm::mat4 inverseProjection = glm::inverse(GetProjectionMatrix());
-    const glm::vec2 ndc(viewport.x * 2.f - 1.f, viewport.y * 2.f - 1.f);
-    glm::vec4 nearPoint = inverseProjection * glm::vec4(ndc, -1.f, 1.f);
-    glm::vec4 farPoint = inverseProjection * glm::vec4(ndc, 1.f, 1.f);
-    nearPoint /= nearPoint.w;
-    farPoint /= farPoint.w;
-    const float span = farPoint.z - nearPoint.z;
-    const float t = span != 0.f ? (-viewport.z - nearPoint.z) / span : 0.f;
-    const glm::vec4 viewPoint(glm::vec3(nearPoint) + (glm::vec3(farPoint) - glm::vec3(nearPoint)) * t, 1.f);
+    const Segment segment = Unproject(glm::inverse(GetProjectionMatrix()), viewport);
+    const float span = segment.farPoint.z - segment.nearPoint.z;
+    const float t = span != 0.f ? (-viewport.z - segment.nearPoint.z) / span : 0.f;
+    const glm::vec4 viewPoint(segment.nearPoint + (segment.farPoint - segment.nearPoint) * t, 1.f);
     return Vector3(glm::inverse(GetWorldToCameraMatrix()) * viewPoint);
 }
 
@@ -173,15 +183,10 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return Viewpor
 
 Ray Camera::ViewportPointToRay(const Vector2& viewport) const
 {
-    const glm::mat4 toWorld = glm::inverse(ViewProjection());
-    const glm::vec2 ndc(viewport.x * 2.f - 1.f, viewport.y * 2.f - 1.f);
-    glm::vec4 nearPoint = toWorld * glm::vec4(ndc, -1.f, 1.f);
-    glm::vec4 farPoint = toWorld * glm::vec4(ndc, 1.f, 1.f);
-    nearPoint /= nearPoint.w;
-    farPoint /= farPoint.w;
-    const glm::vec3 direction(farPoint - nearPoint);
+    const Segment segment = Unproject(glm::inverse(ViewProjection()), Vector3(viewport, 0.f));
+    const glm::vec3 direction = segment.farPoint - segment.nearPoint;
     const float length = glm::length(direction);
-    return Ray{glm::vec3(nearPoint), length > 0.f ? direction / length : GetTransform().GetForward()};
+    return Ray{segment.nearPoint, length > 0.f ? direction / length : GetTransform().GetForward()};
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screen) const
