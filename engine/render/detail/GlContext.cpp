@@ -3,7 +3,11 @@
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
+
+#include <vector>
 
 namespace engine::detail {
 namespace {
@@ -20,6 +24,26 @@ std::uint64_t g_lastGeneration = 0;
     case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
     case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
     default: return "unknown GL error";
+    }
+}
+
+// Marks every shared object mapped now (the GL driver the context pulled in among them) as never
+// to be unloaded. A context made again (the next test, a new engine) then reuses the loaded
+// driver instead of loading it afresh, and what the driver keeps until exit stays attributable.
+void PinLoadedLibraries()
+{
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths) {
+        // NOLOAD only takes another reference to a library that is already there.
+        dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
 
@@ -76,6 +100,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options)
     if (!offscreen) {
         SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     }
+    PinLoadedLibraries();
     std::unique_ptr<GlContext> result(new GlContext(window, context, options.kind));
     Log::Info(std::string("GlContext->Create: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + SDL_GetCurrentVideoDriver() + ")");
