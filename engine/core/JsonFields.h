@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Preprocessor.h"
 
+#include <glm/fwd.hpp>
 #include <nlohmann/json.hpp>
 
 #include <concepts>
@@ -19,7 +20,8 @@
 // field's current value, so defaults set before the read survive; a key of the wrong kind logs one
 // warning naming the type and the key and keeps the field; unknown keys are ignored. Field kinds:
 // bool, integers (range-checked), float and double (integers accepted), enums (as integers),
-// std::string, std::vector of any of these, and structs with their own JSON_FIELDS. A vector is
+// std::string, std::vector of any of these, glm vectors (Vector2/3/4, Vector2Int) as arrays of
+// exactly their component count, and structs with their own JSON_FIELDS. A vector is
 // replaced as a whole, and kept as a whole when any element is unusable. WriteJson writes every
 // field in declaration order, so a written object reads back to the same value.
 
@@ -31,6 +33,11 @@ template<class T>
 struct IsVector : std::false_type {};
 template<class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template<class T>
+struct IsGlmVector : std::false_type {};
+template<glm::length_t L, class V, glm::qualifier Q>
+struct IsGlmVector<glm::vec<L, V, Q>> : std::true_type {};
 
 template<class T>
 concept JsonStruct = std::is_class_v<T> && requires(const Json& json, T& value) {
@@ -99,6 +106,18 @@ bool ReadJsonValue(const Json& json, T& value)
         }
         value = json.get_ref<const std::string&>();
         return true;
+    } else if constexpr (IsGlmVector<T>::value) {
+        if (!json.is_array() || json.size() != static_cast<std::size_t>(T::length())) {
+            return false;
+        }
+        T components{};
+        for (glm::length_t i = 0; i < T::length(); ++i) {
+            if (!ReadJsonValue(json[static_cast<std::size_t>(i)], components[i])) {
+                return false;
+            }
+        }
+        value = components;
+        return true;
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) {
             return false;
@@ -140,6 +159,9 @@ std::string JsonKindName()
         return "a number";
     } else if constexpr (std::is_same_v<T, std::string>) {
         return "a string";
+    } else if constexpr (IsGlmVector<T>::value) {
+        return "an array of " + std::to_string(T::length()) + " items that are each " +
+               JsonKindName<typename T::value_type>();
     } else if constexpr (IsVector<T>::value) {
         return "an array whose items are each " + JsonKindName<typename T::value_type>();
     } else {
@@ -168,6 +190,12 @@ Json WriteJsonValue(const T& value)
         return Json(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (IsGlmVector<T>::value) {
+        Json components = Json::array();
+        for (glm::length_t i = 0; i < T::length(); ++i) {
+            components.push_back(WriteJsonValue(value[i]));
+        }
+        return components;
     } else if constexpr (IsVector<T>::value) {
         Json items = Json::array();
         for (const auto& item : value) {

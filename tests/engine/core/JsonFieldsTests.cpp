@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/NamedEnum.h"
 
+#include <glm/ext/vector_float2.hpp>
+#include <glm/ext/vector_float3.hpp>
+#include <glm/ext/vector_float4.hpp>
+#include <glm/ext/vector_int2.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,4 +155,33 @@ TEST(JsonFields, HandlesWideStructs)
     EXPECT_EQ(wide.f25, 25);
     EXPECT_EQ(wide.f30, 30);
     EXPECT_EQ(WriteJson(wide).size(), 30u);
+}
+
+namespace {
+
+struct JsonTestPlacement {
+    glm::vec2 range{0.f, 0.f};
+    glm::vec3 position{0.f, 1.07f, 4.5f};
+    glm::vec4 rect{37.f, 37.f, 482.0402f, 242.4402f};
+    glm::ivec2 cell{1, 2};
+};
+JSON_FIELDS(JsonTestPlacement, range, position, rect, cell);
+
+}  // namespace
+
+TEST(JsonFields, GlmVectorsAreArraysOfExactlyTheirComponentCount)
+{
+    LogCapture log;
+    JsonTestPlacement placement;
+    ReadJson(Json::parse(R"({"range": [0.8, 0.2], "position": [1, 2], "rect": [1, 2, 3, "x"], "cell": [4, 5]})"),
+        placement);
+    EXPECT_EQ(placement.range, glm::vec2(0.8f, 0.2f));
+    EXPECT_EQ(placement.position, glm::vec3(0.f, 1.07f, 4.5f)) << "too few components keep the value";
+    EXPECT_EQ(placement.rect, glm::vec4(37.f, 37.f, 482.0402f, 242.4402f)) << "a bad component keeps the value";
+    EXPECT_EQ(placement.cell, glm::ivec2(4, 5));
+    EXPECT_EQ(log.CountContaining("an array of 3 items that are each a number"), 1);
+    EXPECT_EQ(log.CountContaining("rect"), 1);
+
+    EXPECT_EQ(WriteJson(JsonTestPlacement{}).dump(),
+        R"({"range":[0.0,0.0],"position":[0.0,1.07,4.5],"rect":[37.0,37.0,482.0402,242.4402],"cell":[1,2]})");
 }
