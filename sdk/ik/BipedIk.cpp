@@ -2,9 +2,9 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/GameObject.h"
-
-#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <string>
@@ -25,14 +25,6 @@ const char* LimbName(EIkLimb limb)
 bool IsLeg(EIkLimb limb) { return limb == EIkLimb::LeftFoot || limb == EIkLimb::RightFoot; }
 
 constexpr std::array<EIkLimb, 4> AllLimbs{EIkLimb::LeftFoot, EIkLimb::RightFoot, EIkLimb::LeftHand, EIkLimb::RightHand};
-
-glm::quat Nlerp(const glm::quat& a, glm::quat b, float t)
-{
-    t = std::clamp(t, 0.f, 1.f);
-    if (glm::dot(a, b) < 0.f)
-        b = -b;
-    return glm::normalize(a * (1.f - t) + b * t);
-}
 
 IkJoint JointOf(const Transform& bone) { return IkJoint{bone.GetPosition(), bone.GetRotation()}; }
 
@@ -94,9 +86,9 @@ void BipedIk::SolvePelvis()
     const float positionWeight = std::clamp(m_pelvisPositionWeight, 0.f, 1.f);
     const float rotationWeight = std::clamp(m_pelvisRotationWeight, 0.f, 1.f);
     if (positionWeight > 0.f)
-        pelvis->SetPosition(glm::mix(pelvis->GetPosition(), target->GetPosition(), positionWeight));
+        pelvis->SetPosition(Vec3::Lerp(pelvis->GetPosition(), target->GetPosition(), positionWeight));
     if (rotationWeight > 0.f)
-        pelvis->SetRotation(Nlerp(pelvis->GetRotation(), target->GetRotation(), rotationWeight));
+        pelvis->SetRotation(Quat::Nlerp(pelvis->GetRotation(), target->GetRotation(), rotationWeight));
 }
 
 void BipedIk::SolveLimb(EIkLimb limb)
@@ -118,12 +110,12 @@ void BipedIk::SolveLimb(EIkLimb limb)
     }
 
     const TwoBoneChain pose{JointOf(*upper), JointOf(*lower), JointOf(*end)};
-    const glm::quat toUpperLocal = glm::inverse(pose.upper.rotation);
+    const Quaternion toUpperLocal = Quat::Inverse(pose.upper.rotation);
     if (const auto bend = TwoBoneIk::BendDirection(pose))
         state.localBend = toUpperLocal * *bend;
     else if (!state.localBend)
         state.localBend = toUpperLocal * DefaultBend(limb);
-    const glm::vec3 bendHint = pose.upper.rotation * *state.localBend;
+    const Vector3 bendHint = pose.upper.rotation * *state.localBend;
 
     const TwoBoneChain solved = TwoBoneIk::Solve(pose, state.goal, bendHint);
     upper->SetRotation(solved.upper.rotation);
@@ -132,10 +124,10 @@ void BipedIk::SolveLimb(EIkLimb limb)
         end->SetRotation(solved.end.rotation);
 }
 
-glm::vec3 BipedIk::DefaultBend(EIkLimb limb) const
+Vector3 BipedIk::DefaultBend(EIkLimb limb) const
 {
     const Transform& body = GetTransform();
     if (IsLeg(limb))
         return body.GetForward();
-    return glm::normalize(-body.GetForward() - body.GetUp());
+    return Vec3::Normalized(-body.GetForward() - body.GetUp());
 }

@@ -5,9 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "sdk/ik/TwoBoneIk.h"
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
 #include <array>
 #include <optional>
 #include <vector>
@@ -45,12 +42,12 @@ public:
     [[nodiscard]] const IkLimbBones& GetLimbBones(EIkLimb limb) const;
     [[nodiscard]] Transform* GetFirstBone(EIkLimb limb) const { return GetLimbBones(limb).upper.Get(); }
 
-    void SetGoalPosition(EIkLimb limb, const glm::vec3& position) { Goal(limb).position = position; }
-    void SetGoalRotation(EIkLimb limb, const glm::quat& rotation) { Goal(limb).rotation = rotation; }
+    void SetGoalPosition(EIkLimb limb, const Vector3& position) { Goal(limb).position = position; }
+    void SetGoalRotation(EIkLimb limb, const Quaternion& rotation) { Goal(limb).rotation = rotation; }
     void SetPositionWeight(EIkLimb limb, float weight) { Goal(limb).positionWeight = weight; }
     void SetRotationWeight(EIkLimb limb, float weight) { Goal(limb).rotationWeight = weight; }
-    [[nodiscard]] glm::vec3 GetGoalPosition(EIkLimb limb) const { return Goal(limb).position; }
-    [[nodiscard]] glm::quat GetGoalRotation(EIkLimb limb) const { return Goal(limb).rotation; }
+    [[nodiscard]] Vector3 GetGoalPosition(EIkLimb limb) const { return Goal(limb).position; }
+    [[nodiscard]] Quaternion GetGoalRotation(EIkLimb limb) const { return Goal(limb).rotation; }
     [[nodiscard]] float GetPositionWeight(EIkLimb limb) const { return Goal(limb).positionWeight; }
     [[nodiscard]] float GetRotationWeight(EIkLimb limb) const { return Goal(limb).rotationWeight; }
 
@@ -79,7 +76,7 @@ public:
 private:
     struct LimbState {
         TwoBoneGoal goal;
-        std::optional<glm::vec3> localBend;  // bend side in the upper bone's frame, once known
+        std::optional<Vector3> localBend;  // bend side in the upper bone's frame, once known
         bool reportedMissingBone = false;
     };
 
@@ -87,7 +84,7 @@ private:
     [[nodiscard]] const TwoBoneGoal& Goal(EIkLimb limb) const { return m_limbs[static_cast<int>(limb)].goal; }
     void SolvePelvis();
     void SolveLimb(EIkLimb limb);
-    [[nodiscard]] glm::vec3 DefaultBend(EIkLimb limb) const;
+    [[nodiscard]] Vector3 DefaultBend(EIkLimb limb) const;
 
     BipedIkReferences m_references;
     std::array<LimbState, 4> m_limbs{};

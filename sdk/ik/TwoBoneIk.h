@@ -1,13 +1,13 @@
 #pragma once
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
+#include "engine/math/MathTypes.h"
+#include "engine/math/Quat.h"
 
 #include <optional>
 
 // World placement of one joint of a chain.
 struct IkJoint {
-    glm::vec3 position{0.f};
-    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+    Vector3 position{0.f};
+    Quaternion rotation = Quat::Identity;
 };
 
 // A limb as three joints in world space: the root of the upper bone (thigh, upper arm), the mid
@@ -19,8 +19,8 @@ struct TwoBoneChain {
 };
 
 struct TwoBoneGoal {
-    glm::vec3 position{0.f};
-    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+    Vector3 position{0.f};
+    Quaternion rotation = Quat::Identity;
     float positionWeight = 0.f;  // 0 keeps the chain, 1 reaches the goal; clamped to [0, 1]
     float rotationWeight = 0.f;  // 0 keeps the end bone's local rotation; clamped to [0, 1]
 };
@@ -37,9 +37,9 @@ public:
     // The solved chain: rotations of all three joints, with positions following from them.
     // `bendHint` (world) gives the bend side when the pose is straight.
     [[nodiscard]] static TwoBoneChain Solve(const TwoBoneChain& pose, const TwoBoneGoal& goal,
-                                            const glm::vec3& bendHint);
+                                            const Vector3& bendHint);
 
     // The unit direction from the root-to-end line towards the mid joint; none when the chain is
     // straight (or folded flat) so that it has no bend side of its own.
-    [[nodiscard]] static std::optional<glm::vec3> BendDirection(const TwoBoneChain& pose);
+    [[nodiscard]] static std::optional<Vector3> BendDirection(const TwoBoneChain& pose);
 };

@@ -19,15 +19,15 @@ static void BM_BipedIk_SolveFourLimbs(benchmark::State& state)
     TestBiped biped = TestBiped::Create();
     BipedIk& ik = *biped.ik;
     Transform& pelvisTarget = GameObject::Create("PelvisTarget").GetTransform();
-    pelvisTarget.SetPosition(biped.bones.pelvis->GetPosition() + glm::vec3(0.02f, -0.05f, 0.f));
+    pelvisTarget.SetPosition(biped.bones.pelvis->GetPosition() + Vector3(0.02f, -0.05f, 0.f));
     ik.SetPelvisTarget(pelvisTarget);
     ik.SetPelvisPositionWeight(1.f);
     ik.SetPelvisRotationWeight(1.f);
-    const std::array<std::pair<EIkLimb, glm::vec3>, 4> goals{{{EIkLimb::LeftFoot, {-0.2f, 0.3f, 0.25f}},
+    const std::array<std::pair<EIkLimb, Vector3>, 4> goals{{{EIkLimb::LeftFoot, {-0.2f, 0.3f, 0.25f}},
                                                               {EIkLimb::RightFoot, {0.3f, 0.2f, -0.2f}},
                                                               {EIkLimb::LeftHand, {-0.45f, 1.6f, 0.1f}},
                                                               {EIkLimb::RightHand, {0.3f, 1.2f, 0.3f}}}};
-    std::vector<std::pair<Transform*, glm::quat>> animatedPose;
+    std::vector<std::pair<Transform*, Quaternion>> animatedPose;
     for (const auto& [limb, goal] : goals) {
         ik.SetGoalPosition(limb, goal);
         ik.SetPositionWeight(limb, 1.f);

@@ -18,14 +18,14 @@ namespace {
 constexpr float Tolerance = 1e-4f;
 constexpr std::array<EIkLimb, 4> Limbs{EIkLimb::LeftFoot, EIkLimb::RightFoot, EIkLimb::LeftHand, EIkLimb::RightHand};
 
-glm::quat AboutAxis(float degrees, const glm::vec3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+Quaternion AboutAxis(float degrees, const Vector3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
 
 // Writes the four goals in Update, as the rig does, and records where the end bones are in LateUpdate.
 class LimbDriver : public Component {
 public:
     BipedIk* ik = nullptr;
-    std::array<glm::vec3, 4> goals{};
-    std::array<glm::vec3, 4> seenInLateUpdate{};
+    std::array<Vector3, 4> goals{};
+    std::array<Vector3, 4> seenInLateUpdate{};
 
     void Update() override
     {
@@ -43,8 +43,8 @@ public:
 };
 
 struct BonePose {
-    glm::vec3 localPosition;
-    glm::quat localRotation;
+    Vector3 localPosition;
+    Quaternion localRotation;
 };
 
 std::vector<BonePose> LocalPoses(Transform& root)
@@ -67,9 +67,9 @@ void ExpectSamePoses(Transform& root, const std::vector<BonePose>& before)
     }
 }
 
-float RotationDifference(const glm::quat& a, const glm::quat& b) { return 1.f - std::abs(glm::dot(a, b)); }
+float RotationDifference(const Quaternion& a, const Quaternion& b) { return 1.f - std::abs(glm::dot(a, b)); }
 
-void SetGoal(BipedIk& ik, EIkLimb limb, const glm::vec3& position, float positionWeight = 1.f)
+void SetGoal(BipedIk& ik, EIkLimb limb, const Vector3& position, float positionWeight = 1.f)
 {
     ik.SetGoalPosition(limb, position);
     ik.SetPositionWeight(limb, positionWeight);
@@ -83,8 +83,8 @@ TEST(BipedIk, LimbsReachTheirGoalsAfterUpdateAndBeforeLateUpdate)
     TestBiped biped = TestBiped::Create();
     auto& driver = biped.root->AddComponent<LimbDriver>();
     driver.ik = biped.ik;
-    driver.goals = {glm::vec3(-0.2f, 0.3f, 0.25f), glm::vec3(0.3f, 0.2f, -0.2f), glm::vec3(-0.45f, 1.6f, 0.1f),
-                    glm::vec3(0.3f, 1.2f, 0.3f)};
+    driver.goals = {Vector3(-0.2f, 0.3f, 0.25f), Vector3(0.3f, 0.2f, -0.2f), Vector3(-0.45f, 1.6f, 0.1f),
+                    Vector3(0.3f, 1.2f, 0.3f)};
     for (int frame = 0; frame < 3; ++frame) {
         world.Step();
         for (int i = 0; i < 4; ++i) {
@@ -121,21 +121,21 @@ TEST(BipedIk, PelvisFollowsItsTargetByItsWeights)
         TestWorld world;
         TestBiped biped = TestBiped::Create();
         Transform& pelvis = *biped.bones.pelvis;
-        const glm::vec3 startPosition = pelvis.GetPosition();
-        const glm::quat startRotation = pelvis.GetRotation();
+        const Vector3 startPosition = pelvis.GetPosition();
+        const Quaternion startRotation = pelvis.GetRotation();
         Transform& target = GameObject::Create("PelvisTarget").GetTransform();
         target.SetPosition({0.3f, 1.f, 0.2f});
         target.SetRotation(AboutAxis(30.f, {0.f, 1.f, 0.f}));
         biped.ik->SetPelvisTarget(target);
         biped.ik->SetPelvisPositionWeight(c.positionWeight);
         biped.ik->SetPelvisRotationWeight(c.rotationWeight);
-        const glm::vec3 footGoal(0.f, 0.3f, 0.3f);
+        const Vector3 footGoal(0.f, 0.3f, 0.3f);
         SetGoal(*biped.ik, EIkLimb::LeftFoot, footGoal);
         world.Step();
 
         const float w = std::min(c.positionWeight, 1.f);
         EXPECT_LT(glm::distance(pelvis.GetPosition(), glm::mix(startPosition, target.GetPosition(), w)), 1e-5f) << label;
-        const glm::quat expectedRotation = c.rotationWeight > 0.f ? target.GetRotation() : startRotation;
+        const Quaternion expectedRotation = c.rotationWeight > 0.f ? target.GetRotation() : startRotation;
         EXPECT_LT(RotationDifference(pelvis.GetRotation(), expectedRotation), 1e-6f) << label;
         // The limbs are solved from where the pelvis ends up.
         EXPECT_LT(glm::distance(biped.bones.leftLeg.end->GetPosition(), footGoal), Tolerance) << label;
@@ -147,8 +147,8 @@ TEST(BipedIk, EndBoneTurnsOnlyByItsRotationWeight)
     TestWorld world;
     TestBiped biped = TestBiped::Create();
     Transform& hand = *biped.bones.rightArm.end;
-    const glm::quat localBefore = hand.GetLocalRotation();
-    const glm::quat goalRotation = AboutAxis(70.f, glm::normalize(glm::vec3(1.f, 1.f, 0.f)));
+    const Quaternion localBefore = hand.GetLocalRotation();
+    const Quaternion goalRotation = AboutAxis(70.f, glm::normalize(Vector3(1.f, 1.f, 0.f)));
     SetGoal(*biped.ik, EIkLimb::RightHand, {0.4f, 1.1f, 0.3f});
     biped.ik->SetGoalRotation(EIkLimb::RightHand, goalRotation);
 
@@ -168,16 +168,16 @@ TEST(BipedIk, StraightLimbsBendKneesForwardAndElbowsBackInTheBodysFrame)
         TestBiped biped = TestBiped::Create("Dancer", true);
         Transform& body = biped.root->GetTransform();
         body.SetRotation(AboutAxis(facing, {0.f, 1.f, 0.f}));
-        const glm::vec3 forward = body.GetForward();
+        const Vector3 forward = body.GetForward();
         // Goals straight along each limb, nearer than its length: only the bend side decides.
-        const glm::vec3 hip = biped.bones.leftLeg.upper->GetPosition();
-        const glm::vec3 shoulder = biped.bones.rightArm.upper->GetPosition();
-        SetGoal(*biped.ik, EIkLimb::LeftFoot, hip + glm::vec3(0.f, -0.6f, 0.f));
+        const Vector3 hip = biped.bones.leftLeg.upper->GetPosition();
+        const Vector3 shoulder = biped.bones.rightArm.upper->GetPosition();
+        SetGoal(*biped.ik, EIkLimb::LeftFoot, hip + Vector3(0.f, -0.6f, 0.f));
         SetGoal(*biped.ik, EIkLimb::RightHand, shoulder + body.GetRight() * 0.3f);
         world.Step();
 
-        const glm::vec3 knee = biped.bones.leftLeg.lower->GetPosition() - hip;
-        const glm::vec3 elbow = biped.bones.rightArm.lower->GetPosition() - shoulder;
+        const Vector3 knee = biped.bones.leftLeg.lower->GetPosition() - hip;
+        const Vector3 elbow = biped.bones.rightArm.lower->GetPosition() - shoulder;
         EXPECT_GT(glm::dot(knee, forward), 0.1f) << facing;
         EXPECT_LT(glm::dot(elbow, forward), -0.05f) << facing;
         EXPECT_LT(elbow.y, -0.05f) << facing;
@@ -190,8 +190,8 @@ TEST(BipedIk, StraightLimbBendsTheWayItLastBent)
     TestBiped biped = TestBiped::Create("Dancer", true);
     Transform& thigh = *biped.bones.leftLeg.upper;
     Transform& calf = *biped.bones.leftLeg.lower;
-    const glm::vec3 hip = thigh.GetPosition();
-    const glm::vec3 goal = hip + glm::vec3(0.f, -0.6f, 0.f);
+    const Vector3 hip = thigh.GetPosition();
+    const Vector3 goal = hip + Vector3(0.f, -0.6f, 0.f);
     SetGoal(*biped.ik, EIkLimb::LeftFoot, goal);
 
     // A pose with the shin swung forward puts the knee behind the hip-to-ankle line.
@@ -200,8 +200,8 @@ TEST(BipedIk, StraightLimbBendsTheWayItLastBent)
     EXPECT_LT(calf.GetPosition().z, hip.z - 0.1f);
 
     // Back to a straight pose: no bend of its own, so the remembered side holds.
-    thigh.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
-    calf.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+    thigh.SetLocalRotation(Quat::Identity);
+    calf.SetLocalRotation(Quat::Identity);
     world.Step();
     EXPECT_LT(calf.GetPosition().z, hip.z - 0.1f);
     EXPECT_LT(glm::distance(biped.bones.leftLeg.end->GetPosition(), goal), Tolerance);
@@ -230,7 +230,7 @@ TEST(BipedIk, LimbMissingABoneIsReportedOnceAndSkipped)
     references.rightLeg.lower.Reset();
     biped.ik->SetReferences(references);
     SetGoal(*biped.ik, EIkLimb::RightFoot, {0.1f, 0.3f, 0.2f});
-    const glm::vec3 handGoal(-0.4f, 1.2f, 0.2f);
+    const Vector3 handGoal(-0.4f, 1.2f, 0.2f);
     SetGoal(*biped.ik, EIkLimb::LeftHand, handGoal);
     world.Step(3);
     EXPECT_EQ(world.Log().CountContaining("BipedIk->Solve: the RightFoot limb of Dancer is missing a bone"), 1);
@@ -259,12 +259,12 @@ TEST(BipedIk, DegenerateGoalsKeepTheBonesFinite)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     SetGoal(*biped.ik, EIkLimb::LeftFoot, biped.bones.leftLeg.upper->GetPosition());  // at the hip
     SetGoal(*biped.ik, EIkLimb::RightFoot, {nan, 0.f, 0.f});
-    SetGoal(*biped.ik, EIkLimb::LeftHand, biped.bones.leftArm.upper->GetPosition() + glm::vec3(-5.f, 0.f, 0.f));
-    SetGoal(*biped.ik, EIkLimb::RightHand, biped.bones.rightArm.upper->GetPosition() + glm::vec3(0.2f, 0.f, 0.f));
+    SetGoal(*biped.ik, EIkLimb::LeftHand, biped.bones.leftArm.upper->GetPosition() + Vector3(-5.f, 0.f, 0.f));
+    SetGoal(*biped.ik, EIkLimb::RightHand, biped.bones.rightArm.upper->GetPosition() + Vector3(0.2f, 0.f, 0.f));
     world.Step(2);
     for (EIkLimb limb : Limbs) {
         for (const Handle<Transform>* bone : {&biped.ik->GetLimbBones(limb).lower, &biped.ik->GetLimbBones(limb).end}) {
-            const glm::vec3 p = (*bone)->GetPosition();
+            const Vector3 p = (*bone)->GetPosition();
             EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
         }
     }

@@ -18,13 +18,13 @@ constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 // A chain built the way a skeleton holds it: each joint's rotation carries the next bone's offset,
 // so a solve whose rotations do not produce its positions shows up as a mismatch.
 struct Rig {
-    glm::vec3 root;
-    glm::quat upper, lower, end;
-    glm::vec3 upperOffset, lowerOffset;  // local offsets of the mid joint and the end
+    Vector3 root;
+    Quaternion upper, lower, end;
+    Vector3 upperOffset, lowerOffset;  // local offsets of the mid joint and the end
 
     [[nodiscard]] TwoBoneChain Chain() const { return ChainWith(upper, lower, end); }
 
-    [[nodiscard]] TwoBoneChain ChainWith(const glm::quat& u, const glm::quat& l, const glm::quat& e) const
+    [[nodiscard]] TwoBoneChain ChainWith(const Quaternion& u, const Quaternion& l, const Quaternion& e) const
     {
         TwoBoneChain chain;
         chain.upper = {root, u};
@@ -34,32 +34,32 @@ struct Rig {
     }
 };
 
-glm::quat Euler(float x, float y, float z) { return glm::quat(glm::radians(glm::vec3(x, y, z))); }
+Quaternion Euler(float x, float y, float z) { return Quaternion(glm::radians(Vector3(x, y, z))); }
 
 // A leg hanging from the hip at (0, 1, 0) with the knee slightly forward (+z); bones 0.5 and 0.45.
 Rig Leg()
 {
     return Rig{{0.f, 1.f, 0.f},        Euler(10.f, 20.f, 5.f), Euler(-15.f, 20.f, 5.f), Euler(30.f, 0.f, 0.f),
-               glm::vec3(0.f), glm::vec3(0.f)};
+               Vector3(0.f), Vector3(0.f)};
 }
 
 Rig BentLeg()
 {
     Rig rig = Leg();
-    rig.upperOffset = glm::inverse(rig.upper) * glm::vec3(0.f, -0.5f, 0.03f);
-    rig.lowerOffset = glm::inverse(rig.lower) * glm::vec3(0.f, -0.45f, -0.03f);
+    rig.upperOffset = glm::inverse(rig.upper) * Vector3(0.f, -0.5f, 0.03f);
+    rig.lowerOffset = glm::inverse(rig.lower) * Vector3(0.f, -0.45f, -0.03f);
     return rig;
 }
 
 Rig StraightLeg()
 {
     Rig rig = Leg();
-    rig.upperOffset = glm::inverse(rig.upper) * glm::vec3(0.f, -0.5f, 0.f);
-    rig.lowerOffset = glm::inverse(rig.lower) * glm::vec3(0.f, -0.45f, 0.f);
+    rig.upperOffset = glm::inverse(rig.upper) * Vector3(0.f, -0.5f, 0.f);
+    rig.lowerOffset = glm::inverse(rig.lower) * Vector3(0.f, -0.45f, 0.f);
     return rig;
 }
 
-TwoBoneGoal PositionGoal(const glm::vec3& position, float weight = 1.f)
+TwoBoneGoal PositionGoal(const Vector3& position, float weight = 1.f)
 {
     TwoBoneGoal goal;
     goal.position = position;
@@ -67,7 +67,7 @@ TwoBoneGoal PositionGoal(const glm::vec3& position, float weight = 1.f)
     return goal;
 }
 
-const glm::vec3 Forward{0.f, 0.f, 1.f};
+const Vector3 Forward{0.f, 0.f, 1.f};
 
 bool IsFinite(const TwoBoneChain& c)
 {
@@ -84,7 +84,7 @@ bool IsFinite(const TwoBoneChain& c)
     return true;
 }
 
-std::string Text(const glm::vec3& v)
+std::string Text(const Vector3& v)
 {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
@@ -99,7 +99,7 @@ void ExpectRotationsProducePositions(const Rig& rig, const TwoBoneChain& solved,
 }
 
 // Normal of the plane the chain bends in, oriented by the bend.
-glm::vec3 BendNormal(const TwoBoneChain& c)
+Vector3 BendNormal(const TwoBoneChain& c)
 {
     return glm::cross(c.lower.position - c.upper.position, c.end.position - c.upper.position);
 }
@@ -108,7 +108,7 @@ glm::vec3 BendNormal(const TwoBoneChain& c)
 
 TEST(TwoBoneIk, ReachesReachableGoals)
 {
-    const std::vector<glm::vec3> goals{
+    const std::vector<Vector3> goals{
         {0.f, 0.0505f, 0.f},  // just inside full reach (0.95 - margin for the straight leg)
         {0.f, 0.3f, 0.2f},    // in front, bent
         {0.3f, 0.5f, 0.f},    // out to the side
@@ -118,7 +118,7 @@ TEST(TwoBoneIk, ReachesReachableGoals)
         {-0.2f, 0.4f, -0.3f}, // behind and across
     };
     for (const Rig& rig : {BentLeg(), StraightLeg()}) {
-        for (const glm::vec3& goal : goals) {
+        for (const Vector3& goal : goals) {
             const TwoBoneChain solved = TwoBoneIk::Solve(rig.Chain(), PositionGoal(goal), Forward);
             EXPECT_LT(glm::distance(solved.end.position, goal), Tolerance) << Text(goal);
             ExpectRotationsProducePositions(rig, solved, Text(goal));
@@ -129,7 +129,7 @@ TEST(TwoBoneIk, ReachesReachableGoals)
 TEST(TwoBoneIk, UnreachableGoalsStopOnTheLineToTheGoal)
 {
     struct Case {
-        glm::vec3 goal;
+        Vector3 goal;
         float reach;  // distance of the end from the root the solve must stop at
     };
     const Rig rig = BentLeg();
@@ -146,7 +146,7 @@ TEST(TwoBoneIk, UnreachableGoalsStopOnTheLineToTheGoal)
     };
     for (const Case& c : cases) {
         const TwoBoneChain solved = TwoBoneIk::Solve(rig.Chain(), PositionGoal(c.goal), Forward);
-        const glm::vec3 expected = rig.root + glm::normalize(c.goal - rig.root) * c.reach;
+        const Vector3 expected = rig.root + glm::normalize(c.goal - rig.root) * c.reach;
         EXPECT_LT(glm::distance(solved.end.position, expected), Tolerance) << Text(c.goal);
         ExpectRotationsProducePositions(rig, solved, Text(c.goal));
     }
@@ -157,10 +157,10 @@ TEST(TwoBoneIk, MidJointKeepsThePreSolveBendSide)
     struct Case {
         const char* name;
         Rig rig;
-        glm::vec3 goal;
-        glm::vec3 hint;
+        Vector3 goal;
+        Vector3 hint;
     };
-    const glm::vec3 back{0.f, 0.f, -1.f};
+    const Vector3 back{0.f, 0.f, -1.f};
     const std::vector<Case> cases{
         {"crouch", BentLeg(), {0.f, 0.4f, 0.f}, back},  // the pose's bend wins over the hint
         {"foot forward", BentLeg(), {0.f, 0.5f, 0.5f}, back},
@@ -174,7 +174,7 @@ TEST(TwoBoneIk, MidJointKeepsThePreSolveBendSide)
     for (const Case& c : cases) {
         const TwoBoneChain pose = c.rig.Chain();
         const TwoBoneChain solved = TwoBoneIk::Solve(pose, PositionGoal(c.goal), c.hint);
-        const glm::vec3 before = TwoBoneIk::BendDirection(pose) ? BendNormal(pose) : glm::cross(c.hint, glm::vec3(0.f, -1.f, 0.f));
+        const Vector3 before = TwoBoneIk::BendDirection(pose) ? BendNormal(pose) : glm::cross(c.hint, Vector3(0.f, -1.f, 0.f));
         EXPECT_GT(glm::dot(BendNormal(solved), before), 0.f) << c.name;
         EXPECT_LT(glm::distance(solved.end.position, c.goal), Tolerance) << c.name;
     }
@@ -192,8 +192,8 @@ TEST(TwoBoneIk, WeightsBlendBetweenPoseAndGoal)
 {
     const Rig rig = BentLeg();
     const TwoBoneChain pose = rig.Chain();
-    const glm::quat goalRotation = Euler(0.f, 90.f, 0.f);
-    const glm::quat endLocal = glm::inverse(pose.lower.rotation) * pose.end.rotation;
+    const Quaternion goalRotation = Euler(0.f, 90.f, 0.f);
+    const Quaternion endLocal = glm::inverse(pose.lower.rotation) * pose.end.rotation;
     struct Case {
         float positionWeight, rotationWeight;
     };
@@ -218,7 +218,7 @@ TEST(TwoBoneIk, WeightsBlendBetweenPoseAndGoal)
             EXPECT_GT(now, 0.05f) << label;
         }
         if (c.rotationWeight <= 0.f) {  // the end bone keeps its local rotation
-            const glm::quat local = glm::inverse(solved.lower.rotation) * solved.end.rotation;
+            const Quaternion local = glm::inverse(solved.lower.rotation) * solved.end.rotation;
             EXPECT_GT(std::abs(glm::dot(local, endLocal)), 1.f - 1e-6f) << label;
         } else if (c.rotationWeight >= 1.f) {
             EXPECT_GT(std::abs(glm::dot(solved.end.rotation, goalRotation)), 1.f - 1e-6f) << label;
@@ -231,25 +231,25 @@ TEST(TwoBoneIk, DegenerateInputsStayFinite)
     struct Case {
         const char* name;
         Rig rig;
-        glm::vec3 goal;
-        glm::vec3 hint;
+        Vector3 goal;
+        Vector3 hint;
     };
     Rig folded = BentLeg();  // end back at the root
-    folded.lowerOffset = glm::inverse(folded.lower) * glm::vec3(0.f, 0.5f, -0.03f);
+    folded.lowerOffset = glm::inverse(folded.lower) * Vector3(0.f, 0.5f, -0.03f);
     Rig noUpper = BentLeg();
-    noUpper.upperOffset = glm::vec3(0.f);
+    noUpper.upperOffset = Vector3(0.f);
     Rig noBones = BentLeg();
-    noBones.upperOffset = noBones.lowerOffset = glm::vec3(0.f);
-    const glm::vec3 root = BentLeg().root;
+    noBones.upperOffset = noBones.lowerOffset = Vector3(0.f);
+    const Vector3 root = BentLeg().root;
     const std::vector<Case> cases{
         {"goal at the root", BentLeg(), root, Forward},
         {"goal on the axis below", StraightLeg(), {0.f, 0.2f, 0.f}, Forward},
         {"goal on the axis above", StraightLeg(), {0.f, 1.5f, 0.f}, Forward},
-        {"goal on the axis, no hint", StraightLeg(), {0.f, 0.5f, 0.f}, glm::vec3(0.f)},
+        {"goal on the axis, no hint", StraightLeg(), {0.f, 0.5f, 0.f}, Vector3(0.f)},
         {"goal on the axis, hint along it", StraightLeg(), {0.f, 0.5f, 0.f}, {0.f, 1.f, 0.f}},
-        {"goal along the thigh", BentLeg(), root + glm::vec3(0.f, -0.5f, 0.03f) * 0.5f, Forward},
+        {"goal along the thigh", BentLeg(), root + Vector3(0.f, -0.5f, 0.03f) * 0.5f, Forward},
         {"folded chain", folded, {0.f, 0.5f, 0.2f}, Forward},
-        {"folded chain, goal at root", folded, root, glm::vec3(0.f)},
+        {"folded chain, goal at root", folded, root, Vector3(0.f)},
         {"no upper bone", noUpper, {0.f, 0.5f, 0.f}, Forward},
         {"no bones", noBones, {0.f, 0.5f, 0.f}, Forward},
         {"goal at infinity", BentLeg(), {Inf, 0.f, 0.f}, Forward},
@@ -259,7 +259,7 @@ TEST(TwoBoneIk, DegenerateInputsStayFinite)
     for (const Case& c : cases) {
         TwoBoneGoal goal = PositionGoal(c.goal);
         goal.rotationWeight = 1.f;
-        for (const glm::quat& rotation : {glm::quat(0.f, 0.f, 0.f, 0.f), glm::quat(NaN, 0.f, 0.f, 0.f), Euler(0.f, 180.f, 0.f)}) {
+        for (const Quaternion& rotation : {Quaternion(0.f, 0.f, 0.f, 0.f), Quaternion(NaN, 0.f, 0.f, 0.f), Euler(0.f, 180.f, 0.f)}) {
             goal.rotation = rotation;
             const TwoBoneChain solved = TwoBoneIk::Solve(c.rig.Chain(), goal, c.hint);
             EXPECT_TRUE(IsFinite(solved)) << c.name;

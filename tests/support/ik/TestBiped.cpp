@@ -4,7 +4,7 @@
 
 namespace {
 
-Transform& Bone(const std::string& name, Transform& parent, const glm::vec3& localPosition)
+Transform& Bone(const std::string& name, Transform& parent, const Vector3& localPosition)
 {
     Transform& bone = GameObject::Create(name, &parent).GetTransform();
     bone.SetLocalPosition(localPosition);
