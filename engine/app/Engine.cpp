@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
@@ -49,6 +50,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
             AddSystem(std::move(render));
         }
     }
+    AddSystem(std::make_unique<PhysicsSystem>());
 }
 
 Engine::~Engine()

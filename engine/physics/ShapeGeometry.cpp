@@ -1,6 +1,7 @@
 #include "engine/physics/ShapeGeometry.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
@@ -16,8 +17,8 @@ constexpr int SegmentSearchSteps = 40;  // ternary steps: (2/3)^40 of the segmen
 
 // A sphere (a == b) or a capsule: the points within `radius` of a segment.
 struct RoundedSegment {
-    glm::vec3 a{0.f};
-    glm::vec3 b{0.f};
+    Vector3 a{0.f};
+    Vector3 b{0.f};
     float radius = 0.f;
 };
 
@@ -30,9 +31,9 @@ std::optional<RoundedSegment> AsRoundedSegment(const Shape& shape)
     return std::nullopt;
 }
 
-glm::vec3 ClosestPointOnSegment(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b)
+Vector3 ClosestPointOnSegment(const Vector3& point, const Vector3& a, const Vector3& b)
 {
-    const glm::vec3 ab = b - a;
+    const Vector3 ab = b - a;
     const float lengthSquared = glm::dot(ab, ab);
     if (lengthSquared <= Epsilon)
         return a;
@@ -40,12 +41,12 @@ glm::vec3 ClosestPointOnSegment(const glm::vec3& point, const glm::vec3& a, cons
 }
 
 // The closest pair of points between segments p1-q1 and p2-q2.
-std::pair<glm::vec3, glm::vec3> ClosestPointsOfSegments(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2,
-                                                        const glm::vec3& q2)
+std::pair<Vector3, Vector3> ClosestPointsOfSegments(const Vector3& p1, const Vector3& q1, const Vector3& p2,
+                                                        const Vector3& q2)
 {
-    const glm::vec3 d1 = q1 - p1;
-    const glm::vec3 d2 = q2 - p2;
-    const glm::vec3 r = p1 - p2;
+    const Vector3 d1 = q1 - p1;
+    const Vector3 d2 = q2 - p2;
+    const Vector3 r = p1 - p2;
     const float a = glm::dot(d1, d1);
     const float e = glm::dot(d2, d2);
     const float f = glm::dot(d2, r);
@@ -79,13 +80,13 @@ std::pair<glm::vec3, glm::vec3> ClosestPointsOfSegments(const glm::vec3& p1, con
 std::optional<ShapeContact> ContactOfRoundedSegments(const RoundedSegment& first, const RoundedSegment& second)
 {
     const auto [onFirst, onSecond] = ClosestPointsOfSegments(first.a, first.b, second.a, second.b);
-    const glm::vec3 delta = onFirst - onSecond;
+    const Vector3 delta = onFirst - onSecond;
     const float distance = glm::length(delta);
     const float reach = first.radius + second.radius;
     if (distance >= reach)
         return std::nullopt;
     // Coincident cores give no direction; up is the one a falling body wants.
-    const glm::vec3 normal = distance > Epsilon ? delta / distance : glm::vec3(0.f, 1.f, 0.f);
+    const Vector3 normal = distance > Epsilon ? delta / distance : Vector3(0.f, 1.f, 0.f);
     return ShapeContact{normal, reach - distance, onSecond + normal * second.radius};
 }
 
@@ -93,38 +94,38 @@ std::optional<ShapeContact> ContactOfRoundedSegments(const RoundedSegment& first
 // outward normal there.
 struct BoxPointQuery {
     float signedDistance = 0.f;
-    glm::vec3 surfacePoint{0.f};
-    glm::vec3 normal{0.f, 1.f, 0.f};
+    Vector3 surfacePoint{0.f};
+    Vector3 normal{0.f, 1.f, 0.f};
 };
 
-BoxPointQuery QueryBox(const BoxShape& box, const glm::vec3& point)
+BoxPointQuery QueryBox(const BoxShape& box, const Vector3& point)
 {
-    const glm::vec3 local = glm::inverse(box.rotation) * (point - box.center);
-    const glm::vec3 h = box.halfExtents;
-    const glm::vec3 clamped = glm::clamp(local, -h, h);
-    const glm::vec3 outside = local - clamped;
+    const Vector3 local = Quat::Inverse(box.rotation) * (point - box.center);
+    const Vector3 h = box.halfExtents;
+    const Vector3 clamped = glm::clamp(local, -h, h);
+    const Vector3 outside = local - clamped;
     const float outsideDistance = glm::length(outside);
     if (outsideDistance > Epsilon) {
         return BoxPointQuery{outsideDistance, box.center + box.rotation * clamped,
                              box.rotation * (outside / outsideDistance)};
     }
     // Inside (or on the surface): leave through the nearest face.
-    const glm::vec3 gap = h - glm::abs(local);
+    const Vector3 gap = h - glm::abs(local);
     int axis = 0;
     for (int i = 1; i < 3; ++i) {
         if (gap[i] < gap[axis])
             axis = i;
     }
-    glm::vec3 faceNormal(0.f);
+    Vector3 faceNormal(0.f);
     faceNormal[axis] = local[axis] < 0.f ? -1.f : 1.f;
-    glm::vec3 surface = local;
+    Vector3 surface = local;
     surface[axis] = faceNormal[axis] * h[axis];
     return BoxPointQuery{-gap[axis], box.center + box.rotation * surface, box.rotation * faceNormal};
 }
 
 // The point of segment a-b that lies deepest in (or nearest to) the box. The signed distance to a
 // convex shape is convex along a line, so a ternary search finds it deterministically.
-glm::vec3 DeepestPointOnSegment(const BoxShape& box, const glm::vec3& a, const glm::vec3& b)
+Vector3 DeepestPointOnSegment(const BoxShape& box, const Vector3& a, const Vector3& b)
 {
     if (glm::distance(a, b) <= Epsilon)
         return a;
@@ -150,13 +151,13 @@ std::optional<ShapeContact> ContactOfRoundedSegmentAndBox(const RoundedSegment& 
     return ShapeContact{query.normal, first.radius - query.signedDistance, query.surfacePoint};
 }
 
-std::array<glm::vec3, 3> BoxAxes(const BoxShape& box)
+std::array<Vector3, 3> BoxAxes(const BoxShape& box)
 {
     const glm::mat3 m = glm::mat3_cast(box.rotation);
     return {m[0], m[1], m[2]};
 }
 
-float ProjectedRadius(const BoxShape& box, const std::array<glm::vec3, 3>& axes, const glm::vec3& direction)
+float ProjectedRadius(const BoxShape& box, const std::array<Vector3, 3>& axes, const Vector3& direction)
 {
     float radius = 0.f;
     for (int i = 0; i < 3; ++i)
@@ -164,11 +165,11 @@ float ProjectedRadius(const BoxShape& box, const std::array<glm::vec3, 3>& axes,
     return radius;
 }
 
-std::array<glm::vec3, 8> Corners(const BoxShape& box)
+std::array<Vector3, 8> Corners(const BoxShape& box)
 {
-    std::array<glm::vec3, 8> corners{};
+    std::array<Vector3, 8> corners{};
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
+        const Vector3 sign((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f);
         corners[i] = box.center + box.rotation * (sign * box.halfExtents);
     }
     return corners;
@@ -180,21 +181,21 @@ std::optional<ShapeContact> ContactOfBoxes(const BoxShape& first, const BoxShape
 {
     const auto firstAxes = BoxAxes(first);
     const auto secondAxes = BoxAxes(second);
-    std::array<glm::vec3, 15> candidates{};
+    std::array<Vector3, 15> candidates{};
     for (int i = 0; i < 3; ++i) {
         candidates[i] = firstAxes[i];
         candidates[3 + i] = secondAxes[i];
         for (int j = 0; j < 3; ++j)
             candidates[6 + 3 * i + j] = glm::cross(firstAxes[i], secondAxes[j]);
     }
-    const glm::vec3 between = first.center - second.center;
+    const Vector3 between = first.center - second.center;
     float bestDepth = std::numeric_limits<float>::infinity();
-    glm::vec3 bestAxis(0.f, 1.f, 0.f);
+    Vector3 bestAxis(0.f, 1.f, 0.f);
     for (int i = 0; i < 15; ++i) {
         const float length = glm::length(candidates[i]);
         if (length < 1e-4f)
             continue;  // parallel edges: the face axes already cover this direction
-        const glm::vec3 axis = candidates[i] / length;
+        const Vector3 axis = candidates[i] / length;
         const float overlap = ProjectedRadius(first, firstAxes, axis) + ProjectedRadius(second, secondAxes, axis) -
                               std::abs(glm::dot(between, axis));
         if (overlap <= 0.f)
@@ -210,12 +211,12 @@ std::optional<ShapeContact> ContactOfBoxes(const BoxShape& first, const BoxShape
     // The contact point: the middle of the first box's corners that lie deepest against the normal.
     const auto corners = Corners(first);
     float deepest = std::numeric_limits<float>::infinity();
-    for (const glm::vec3& corner : corners)
+    for (const Vector3& corner : corners)
         deepest = std::min(deepest, glm::dot(corner, bestAxis));
     const float tolerance = 1e-3f * glm::length(first.halfExtents) + Epsilon;
-    glm::vec3 sum(0.f);
+    Vector3 sum(0.f);
     int count = 0;
-    for (const glm::vec3& corner : corners) {
+    for (const Vector3& corner : corners) {
         if (glm::dot(corner, bestAxis) <= deepest + tolerance) {
             sum += corner;
             ++count;
@@ -229,10 +230,10 @@ ShapeContact Reversed(const ShapeContact& contact)
     return ShapeContact{-contact.normal, contact.depth, contact.point};
 }
 
-std::optional<ShapeHit> RaycastSphere(const glm::vec3& center, float radius, const glm::vec3& origin,
-                                      const glm::vec3& direction, float maxDistance)
+std::optional<ShapeHit> RaycastSphere(const Vector3& center, float radius, const Vector3& origin,
+                                      const Vector3& direction, float maxDistance)
 {
-    const glm::vec3 m = origin - center;
+    const Vector3 m = origin - center;
     const float c = glm::dot(m, m) - radius * radius;
     if (c < 0.f)
         return std::nullopt;  // inside
@@ -245,8 +246,8 @@ std::optional<ShapeHit> RaycastSphere(const glm::vec3& center, float radius, con
     const float t = std::max(0.f, -b - std::sqrt(discriminant));
     if (t > maxDistance)
         return std::nullopt;
-    const glm::vec3 point = origin + direction * t;
-    const glm::vec3 normal = radius > Epsilon ? (point - center) / radius : -direction;
+    const Vector3 point = origin + direction * t;
+    const Vector3 normal = radius > Epsilon ? (point - center) / radius : -direction;
     return ShapeHit{t, point, normal};
 }
 
@@ -256,22 +257,22 @@ void KeepNearer(std::optional<ShapeHit>& best, const std::optional<ShapeHit>& ca
         best = candidate;
 }
 
-std::optional<ShapeHit> RaycastCapsule(const CapsuleShape& capsule, const glm::vec3& origin, const glm::vec3& direction,
+std::optional<ShapeHit> RaycastCapsule(const CapsuleShape& capsule, const Vector3& origin, const Vector3& direction,
                                        float maxDistance)
 {
     if (glm::distance(origin, ClosestPointOnSegment(origin, capsule.a, capsule.b)) < capsule.radius)
         return std::nullopt;  // inside
     std::optional<ShapeHit> best = RaycastSphere(capsule.a, capsule.radius, origin, direction, maxDistance);
     KeepNearer(best, RaycastSphere(capsule.b, capsule.radius, origin, direction, maxDistance));
-    const glm::vec3 axis = capsule.b - capsule.a;
+    const Vector3 axis = capsule.b - capsule.a;
     const float length = glm::length(axis);
     if (length <= Epsilon)
         return best;
     // The side wall: an infinite cylinder about the axis, kept where the hit lies between the ends.
-    const glm::vec3 unitAxis = axis / length;
-    const glm::vec3 m = origin - capsule.a;
-    const glm::vec3 directionAcross = direction - glm::dot(direction, unitAxis) * unitAxis;
-    const glm::vec3 offsetAcross = m - glm::dot(m, unitAxis) * unitAxis;
+    const Vector3 unitAxis = axis / length;
+    const Vector3 m = origin - capsule.a;
+    const Vector3 directionAcross = direction - glm::dot(direction, unitAxis) * unitAxis;
+    const Vector3 offsetAcross = m - glm::dot(m, unitAxis) * unitAxis;
     const float a = glm::dot(directionAcross, directionAcross);
     if (a <= Epsilon)
         return best;  // parallel to the axis: only the caps can be hit
@@ -283,7 +284,7 @@ std::optional<ShapeHit> RaycastCapsule(const CapsuleShape& capsule, const glm::v
     const float t = (-b - std::sqrt(discriminant)) / a;
     if (t < 0.f || t > maxDistance)
         return best;
-    const glm::vec3 point = origin + direction * t;
+    const Vector3 point = origin + direction * t;
     const float along = glm::dot(point - capsule.a, unitAxis);
     if (along < 0.f || along > length)
         return best;
@@ -292,13 +293,13 @@ std::optional<ShapeHit> RaycastCapsule(const CapsuleShape& capsule, const glm::v
 }
 
 // Slab test in the box's own frame.
-std::optional<ShapeHit> RaycastBox(const BoxShape& box, const glm::vec3& origin, const glm::vec3& direction,
+std::optional<ShapeHit> RaycastBox(const BoxShape& box, const Vector3& origin, const Vector3& direction,
                                    float maxDistance)
 {
-    const glm::quat toLocal = glm::inverse(box.rotation);
-    const glm::vec3 o = toLocal * (origin - box.center);
-    const glm::vec3 d = toLocal * direction;
-    const glm::vec3 h = box.halfExtents;
+    const Quaternion toLocal = Quat::Inverse(box.rotation);
+    const Vector3 o = toLocal * (origin - box.center);
+    const Vector3 d = toLocal * direction;
+    const Vector3 h = box.halfExtents;
     if (glm::all(glm::lessThan(glm::abs(o), h)))
         return std::nullopt;  // inside
     float entry = -std::numeric_limits<float>::infinity();
@@ -323,14 +324,14 @@ std::optional<ShapeHit> RaycastBox(const BoxShape& box, const glm::vec3& origin,
     // A negative entry means the origin lies on the surface, heading out.
     if (entryAxis < 0 || entry < 0.f || entry > exit)
         return std::nullopt;
-    glm::vec3 normal(0.f);
+    Vector3 normal(0.f);
     normal[entryAxis] = d[entryAxis] > 0.f ? -1.f : 1.f;
     return ShapeHit{entry, origin + direction * entry, box.rotation * normal};
 }
 
 }  // namespace
 
-std::optional<ShapeHit> RaycastShape(const Shape& shape, const glm::vec3& origin, const glm::vec3& unitDirection,
+std::optional<ShapeHit> RaycastShape(const Shape& shape, const Vector3& origin, const Vector3& unitDirection,
                                      float maxDistance)
 {
     if (const auto* box = std::get_if<BoxShape>(&shape))
@@ -355,18 +356,21 @@ std::optional<ShapeContact> ContactBetween(const Shape& first, const Shape& seco
     return ContactOfBoxes(std::get<BoxShape>(first), std::get<BoxShape>(second));
 }
 
-ShapeBounds BoundsOf(const Shape& shape)
+Bounds BoundsOf(const Shape& shape)
 {
+    Bounds bounds;
     if (const auto* box = std::get_if<BoxShape>(&shape)) {
         const auto axes = BoxAxes(*box);
-        glm::vec3 extent(0.f);
+        Vector3 extent(0.f);
         for (int i = 0; i < 3; ++i)
             extent += glm::abs(axes[i]) * box->halfExtents[i];
-        return ShapeBounds{box->center - extent, box->center + extent};
+        bounds.SetMinMax(box->center - extent, box->center + extent);
+        return bounds;
     }
     const RoundedSegment rounded = *AsRoundedSegment(shape);
-    const glm::vec3 radius(rounded.radius);
-    return ShapeBounds{glm::min(rounded.a, rounded.b) - radius, glm::max(rounded.a, rounded.b) + radius};
+    const Vector3 radius(rounded.radius);
+    bounds.SetMinMax(glm::min(rounded.a, rounded.b) - radius, glm::max(rounded.a, rounded.b) + radius);
+    return bounds;
 }
 
 }  // namespace engine::detail

@@ -1,6 +1,6 @@
 #pragma once
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
+#include "engine/math/Bounds.h"
+#include "engine/math/Quat.h"
 
 #include <optional>
 #include <variant>
@@ -10,20 +10,20 @@
 namespace engine::detail {
 
 struct BoxShape {
-    glm::vec3 center{0.f};
-    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
-    glm::vec3 halfExtents{0.5f};
+    Vector3 center{0.f};
+    Quaternion rotation = Quat::Identity;
+    Vector3 halfExtents{0.5f};
 };
 
 struct SphereShape {
-    glm::vec3 center{0.f};
+    Vector3 center{0.f};
     float radius = 0.5f;
 };
 
 // The points within `radius` of the segment a-b.
 struct CapsuleShape {
-    glm::vec3 a{0.f};
-    glm::vec3 b{0.f};
+    Vector3 a{0.f};
+    Vector3 b{0.f};
     float radius = 0.5f;
 };
 
@@ -31,30 +31,25 @@ using Shape = std::variant<BoxShape, SphereShape, CapsuleShape>;
 
 struct ShapeHit {
     float distance = 0.f;
-    glm::vec3 point{0.f};
-    glm::vec3 normal{0.f};  // outward at the point
+    Vector3 point{0.f};
+    Vector3 normal{0.f};  // outward at the point
 };
 
 // How two shapes overlap: moving the first by normal * depth separates them.
 struct ShapeContact {
-    glm::vec3 normal{0.f, 1.f, 0.f};
+    Vector3 normal{0.f, 1.f, 0.f};
     float depth = 0.f;
-    glm::vec3 point{0.f};  // on the second shape's surface
-};
-
-struct ShapeBounds {
-    glm::vec3 min{0.f};
-    glm::vec3 max{0.f};
+    Vector3 point{0.f};  // on the second shape's surface
 };
 
 // The first surface crossing along the ray within maxDistance; none when the origin is inside the
 // shape (a ray cast out of a collider does not hit it). `unitDirection` must be normalised.
-[[nodiscard]] std::optional<ShapeHit> RaycastShape(const Shape& shape, const glm::vec3& origin,
-                                                   const glm::vec3& unitDirection, float maxDistance);
+[[nodiscard]] std::optional<ShapeHit> RaycastShape(const Shape& shape, const Vector3& origin,
+                                                   const Vector3& unitDirection, float maxDistance);
 
 // None when the shapes are apart; touching counts as apart.
 [[nodiscard]] std::optional<ShapeContact> ContactBetween(const Shape& first, const Shape& second);
 
-[[nodiscard]] ShapeBounds BoundsOf(const Shape& shape);
+[[nodiscard]] Bounds BoundsOf(const Shape& shape);
 
 }  // namespace engine::detail

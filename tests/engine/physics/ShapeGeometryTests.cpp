@@ -15,13 +15,13 @@ namespace {
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
-glm::quat AboutAxis(float degrees, const glm::vec3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+Quaternion AboutAxis(float degrees, const Vector3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
 
-const glm::vec3 X{1.f, 0.f, 0.f};
-const glm::vec3 Y{0.f, 1.f, 0.f};
-const glm::vec3 Z{0.f, 0.f, 1.f};
+const Vector3 X{1.f, 0.f, 0.f};
+const Vector3 Y{0.f, 1.f, 0.f};
+const Vector3 Z{0.f, 0.f, 1.f};
 
-BoxShape Box(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation = glm::quat(1.f, 0.f, 0.f, 0.f))
+BoxShape Box(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation = Quat::Identity)
 {
     return BoxShape{center, rotation, halfExtents};
 }
@@ -29,7 +29,7 @@ BoxShape Box(const glm::vec3& center, const glm::vec3& halfExtents, const glm::q
 // A floor slab whose top face is y = 0.
 const BoxShape Floor = Box({0.f, -0.5f, 0.f}, {10.f, 0.5f, 10.f});
 
-Shape Moved(Shape shape, const glm::vec3& offset)
+Shape Moved(Shape shape, const Vector3& offset)
 {
     std::visit(
         [&](auto& s) {
@@ -51,11 +51,11 @@ TEST(ShapeGeometry, RaycastFindsTheFirstSurface)
     struct Case {
         const char* name;
         Shape shape;
-        glm::vec3 origin, direction;
+        Vector3 origin, direction;
         float maxDistance;
         bool hits;
         float distance;
-        glm::vec3 normal;
+        Vector3 normal;
     };
     const CapsuleShape upright{{0.f, -1.f, 5.f}, {0.f, 1.f, 5.f}, 0.5f};
     const std::vector<Case> cases{
@@ -64,11 +64,11 @@ TEST(ShapeGeometry, RaycastFindsTheFirstSurface)
         {"sphere behind", SphereShape{{0.f, 0.f, -5.f}, 1.f}, {0.f, 0.f, 0.f}, Z, Inf, false, 0.f, {}},
         {"sphere beyond reach", SphereShape{{0.f, 0.f, 5.f}, 1.f}, {0.f, 0.f, 0.f}, Z, 3.9f, false, 0.f, {}},
         {"from inside a sphere", SphereShape{{0.f, 0.f, 0.f}, 1.f}, {0.f, 0.f, 0.f}, Z, Inf, false, 0.f, {}},
-        {"box ahead", Box({0.f, 0.f, 5.f}, glm::vec3(1.f)), {0.f, 0.f, 0.f}, Z, Inf, true, 4.f, -Z},
+        {"box ahead", Box({0.f, 0.f, 5.f}, Vector3(1.f)), {0.f, 0.f, 0.f}, Z, Inf, true, 4.f, -Z},
         {"turned box", Box({0.f, 0.f, 5.f}, {3.f, 1.f, 1.f}, AboutAxis(90.f, Y)), {0.f, 0.f, 0.f}, Z, Inf, true, 2.f, -Z},
         {"floor from above", Floor, {1.f, 10.f, 2.f}, -Y, Inf, true, 10.f, Y},
         {"along the floor's top", Floor, {20.f, 0.5f, 0.f}, -X, Inf, false, 0.f, {}},
-        {"from inside a box", Box({0.f, 0.f, 0.f}, glm::vec3(1.f)), {0.f, 0.f, 0.f}, Z, Inf, false, 0.f, {}},
+        {"from inside a box", Box({0.f, 0.f, 0.f}, Vector3(1.f)), {0.f, 0.f, 0.f}, Z, Inf, false, 0.f, {}},
         {"capsule side", upright, {0.f, 0.5f, 0.f}, Z, Inf, true, 4.5f, -Z},
         {"capsule cap", upright, {0.f, 10.f, 5.f}, -Y, Inf, true, 8.5f, Y},
         {"past the capsule", upright, {0.6f, 10.f, 5.f}, -Y, Inf, false, 0.f, {}},
@@ -90,7 +90,7 @@ TEST(ShapeGeometry, ContactDepthSeparatesTheShapesExactly)
     struct Case {
         const char* name;
         Shape first, second;
-        glm::vec3 normal;
+        Vector3 normal;
         float depth;
     };
     const std::vector<Case> cases{
@@ -102,11 +102,11 @@ TEST(ShapeGeometry, ContactDepthSeparatesTheShapesExactly)
         {"capsule on a sphere", CapsuleShape{{-1.f, 1.f, 0.f}, {1.f, 1.f, 0.f}, 0.25f}, SphereShape{{0.f, 0.f, 0.f}, 0.8f}, Y, 0.05f},
         {"crossed capsules", CapsuleShape{{-1.f, 0.3f, 0.f}, {1.f, 0.3f, 0.f}, 0.2f},
          CapsuleShape{{0.f, 0.f, -1.f}, {0.f, 0.f, 1.f}, 0.2f}, Y, 0.1f},
-        {"box resting in the floor", Box({0.f, 0.45f, 0.f}, glm::vec3(0.5f)), Floor, Y, 0.05f},
-        {"floor under a box", Floor, Box({0.f, 0.45f, 0.f}, glm::vec3(0.5f)), -Y, 0.05f},
-        {"tilted box", Box({0.f, 0.6f, 0.f}, glm::vec3(0.5f), AboutAxis(30.f, Z)), Floor, Y, 0.0830127f},
+        {"box resting in the floor", Box({0.f, 0.45f, 0.f}, Vector3(0.5f)), Floor, Y, 0.05f},
+        {"floor under a box", Floor, Box({0.f, 0.45f, 0.f}, Vector3(0.5f)), -Y, 0.05f},
+        {"tilted box", Box({0.f, 0.6f, 0.f}, Vector3(0.5f), AboutAxis(30.f, Z)), Floor, Y, 0.0830127f},
         {"floor over a capsule", Floor, CapsuleShape{{0.f, 0.1f, 0.f}, {0.f, 2.f, 0.f}, 0.2f}, -Y, 0.1f},
-        {"boxes side by side", Box({0.9f, 0.f, 0.f}, glm::vec3(0.5f)), Box({0.f, 0.f, 0.f}, glm::vec3(0.5f)), X, 0.1f},
+        {"boxes side by side", Box({0.9f, 0.f, 0.f}, Vector3(0.5f)), Box({0.f, 0.f, 0.f}, Vector3(0.5f)), X, 0.1f},
     };
     for (const Case& c : cases) {
         const auto contact = ContactBetween(c.first, c.second);
@@ -125,8 +125,8 @@ TEST(ShapeGeometry, ShapesApartHaveNoContact)
         {SphereShape{{0.f, 0.f, 0.f}, 1.f}, SphereShape{{2.f, 0.f, 0.f}, 1.f}},  // touching only
         {SphereShape{{0.f, 0.6f, 0.f}, 0.5f}, Floor},
         {CapsuleShape{{-1.f, 0.3f, 0.f}, {1.f, 0.3f, 0.f}, 0.25f}, Floor},
-        {Box({0.f, 0.51f, 0.f}, glm::vec3(0.5f)), Floor},
-        {Box({1.3f, 1.3f, 0.f}, glm::vec3(0.5f), AboutAxis(45.f, Z)), Box({0.f, 0.f, 0.f}, glm::vec3(0.5f), AboutAxis(45.f, Z))},
+        {Box({0.f, 0.51f, 0.f}, Vector3(0.5f)), Floor},
+        {Box({1.3f, 1.3f, 0.f}, Vector3(0.5f), AboutAxis(45.f, Z)), Box({0.f, 0.f, 0.f}, Vector3(0.5f), AboutAxis(45.f, Z))},
     };
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_FALSE(ContactBetween(pairs[i].first, pairs[i].second)) << i;
@@ -136,10 +136,10 @@ TEST(ShapeGeometry, ShapesApartHaveNoContact)
 
 TEST(ShapeGeometry, BoundsEncloseTheShape)
 {
-    const ShapeBounds turned = BoundsOf(Box({1.f, 0.f, 0.f}, {1.f, 0.5f, 0.5f}, AboutAxis(90.f, Z)));
-    EXPECT_LT(glm::distance(turned.min, glm::vec3(0.5f, -1.f, -0.5f)), 1e-5f);
-    EXPECT_LT(glm::distance(turned.max, glm::vec3(1.5f, 1.f, 0.5f)), 1e-5f);
-    const ShapeBounds capsule = BoundsOf(CapsuleShape{{0.f, -1.f, 0.f}, {0.f, 1.f, 2.f}, 0.5f});
-    EXPECT_LT(glm::distance(capsule.min, glm::vec3(-0.5f, -1.5f, -0.5f)), 1e-5f);
-    EXPECT_LT(glm::distance(capsule.max, glm::vec3(0.5f, 1.5f, 2.5f)), 1e-5f);
+    const Bounds turned = BoundsOf(Box({1.f, 0.f, 0.f}, {1.f, 0.5f, 0.5f}, AboutAxis(90.f, Z)));
+    EXPECT_LT(glm::distance(turned.Min(), Vector3(0.5f, -1.f, -0.5f)), 1e-5f);
+    EXPECT_LT(glm::distance(turned.Max(), Vector3(1.5f, 1.f, 0.5f)), 1e-5f);
+    const Bounds capsule = BoundsOf(CapsuleShape{{0.f, -1.f, 0.f}, {0.f, 1.f, 2.f}, 0.5f});
+    EXPECT_LT(glm::distance(capsule.Min(), Vector3(-0.5f, -1.5f, -0.5f)), 1e-5f);
+    EXPECT_LT(glm::distance(capsule.Max(), Vector3(0.5f, 1.5f, 2.5f)), 1e-5f);
 }

@@ -1,0 +1,12 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/scene/Transform.h"
+
+#include <glm/common.hpp>
+
+engine::detail::Shape BoxCollider::GetWorldShape() const
+{
+    const Transform& transform = GetTransform();
+    return engine::detail::BoxShape{transform.TransformPoint(m_center), transform.GetRotation(),
+                                    glm::abs(m_size * transform.GetLossyScale()) * 0.5f};
+}
