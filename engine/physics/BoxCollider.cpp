@@ -7,6 +7,6 @@
 engine::detail::Shape BoxCollider::GetWorldShape() const
 {
     const Transform& transform = GetTransform();
-    return engine::detail::BoxShape{transform.TransformPoint(m_center), transform.GetRotation(),
+    return engine::detail::BoxShape{transform.TransformPoint(GetCenter()), transform.GetRotation(),
                                     glm::abs(m_size * transform.GetLossyScale()) * 0.5f};
 }

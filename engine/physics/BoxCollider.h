@@ -5,14 +5,11 @@
 // An oriented box in its object's frame: it turns and scales with the object.
 class BoxCollider : public Collider {
 public:
-    [[nodiscard]] const Vector3& GetCenter() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; }
     [[nodiscard]] const Vector3& GetSize() const { return m_size; }
     void SetSize(const Vector3& size) { m_size = size; }
 
     [[nodiscard]] engine::detail::Shape GetWorldShape() const override;
 
 private:
-    Vector3 m_center{0.f};
     Vector3 m_size{1.f};
 };

@@ -16,7 +16,7 @@ engine::detail::Shape CapsuleCollider::GetWorldShape() const
     const float halfSegment = std::max(0.f, 0.5f * m_height * scale[axis] - radius);
     Vector3 localAxis(0.f);
     localAxis[axis] = 1.f;
-    const Vector3 center = transform.TransformPoint(m_center);
+    const Vector3 center = transform.TransformPoint(GetCenter());
     const Vector3 along = transform.TransformDirection(localAxis) * halfSegment;
     return engine::detail::CapsuleShape{center - along, center + along, radius};
 }

@@ -7,8 +7,6 @@ enum class ECapsuleDirection { X = 0, Y = 1, Z = 2 };
 // A capsule along one local axis: `height` is its whole length, end caps included.
 class CapsuleCollider : public Collider {
 public:
-    [[nodiscard]] const Vector3& GetCenter() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; }
     [[nodiscard]] float GetRadius() const { return m_radius; }
     void SetRadius(float radius) { m_radius = radius; }
     [[nodiscard]] float GetHeight() const { return m_height; }
@@ -19,7 +17,6 @@ public:
     [[nodiscard]] engine::detail::Shape GetWorldShape() const override;
 
 private:
-    Vector3 m_center{0.f};
     float m_radius = 0.5f;
     float m_height = 2.f;
     ECapsuleDirection m_direction = ECapsuleDirection::Y;

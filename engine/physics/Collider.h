@@ -8,6 +8,9 @@ class RigidBody;
 // scenery; under a dynamic body it moves with that body. A trigger reports overlaps and stops nothing.
 class Collider : public Component {
 public:
+    // The shape's centre in the object's own frame.
+    [[nodiscard]] const Vector3& GetCenter() const { return m_center; }
+    void SetCenter(const Vector3& center) { m_center = center; }
     [[nodiscard]] bool IsTrigger() const { return m_isTrigger; }
     void SetTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
 
@@ -21,5 +24,6 @@ public:
     void OnDisable() override;  // disabled, deactivated or destroyed: its contacts end now
 
 private:
+    Vector3 m_center{0.f};
     bool m_isTrigger = false;
 };

@@ -10,6 +10,6 @@ engine::detail::Shape SphereCollider::GetWorldShape() const
 {
     const Transform& transform = GetTransform();
     const Vector3 scale = glm::abs(transform.GetLossyScale());
-    return engine::detail::SphereShape{transform.TransformPoint(m_center),
+    return engine::detail::SphereShape{transform.TransformPoint(GetCenter()),
                                        m_radius * std::max({scale.x, scale.y, scale.z})};
 }

@@ -5,14 +5,11 @@
 // A sphere in its object's frame; the radius follows the object's largest scale.
 class SphereCollider : public Collider {
 public:
-    [[nodiscard]] const Vector3& GetCenter() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; }
     [[nodiscard]] float GetRadius() const { return m_radius; }
     void SetRadius(float radius) { m_radius = radius; }
 
     [[nodiscard]] engine::detail::Shape GetWorldShape() const override;
 
 private:
-    Vector3 m_center{0.f};
     float m_radius = 0.5f;
 };
