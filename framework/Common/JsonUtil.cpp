@@ -78,6 +78,16 @@ bool ToText(const Json& json, std::optional<std::string>& out)
     return true;
 }
 
+template<class Number>
+bool StoreInRange(Number number, int& out)
+{
+    if (!std::in_range<int>(number)) {
+        return false;
+    }
+    out = static_cast<int>(number);
+    return true;
+}
+
 bool ToInt(const Json& json, int& out)
 {
     if (json.is_boolean()) {
@@ -85,20 +95,10 @@ bool ToInt(const Json& json, int& out)
         return true;
     }
     if (json.is_number_unsigned()) {
-        const auto number = json.get<std::uint64_t>();
-        if (!std::in_range<int>(number)) {
-            return false;
-        }
-        out = static_cast<int>(number);
-        return true;
+        return StoreInRange(json.get<std::uint64_t>(), out);
     }
     if (json.is_number_integer()) {
-        const auto number = json.get<std::int64_t>();
-        if (!std::in_range<int>(number)) {
-            return false;
-        }
-        out = static_cast<int>(number);
-        return true;
+        return StoreInRange(json.get<std::int64_t>(), out);
     }
     if (json.is_number_float()) {
         const double rounded = std::nearbyint(json.get<double>());  // the default mode rounds half to even

@@ -48,12 +48,7 @@ bool TextModifier::WriteToFile(const std::filesystem::path& filePath) const { re
 
 bool TextModifier::ModifyTexts(std::span<const TextMod> textMods)
 {
-    if (_content.empty()) {
-        Write(ELogLevel::Warning, "ModifyTexts", "no content");
-        return false;
-    }
-    if (textMods.empty()) {
-        Write(ELogLevel::Warning, "ModifyTexts", "no text mods");
+    if (!CanModify("ModifyTexts", !textMods.empty(), "no text mods")) {
         return false;
     }
     const std::string before = _content;
@@ -67,12 +62,7 @@ bool TextModifier::ModifyTexts(std::span<const TextMod> textMods)
 
 bool TextModifier::ModifyLines(std::span<const LineMod> lineMods)
 {
-    if (_content.empty()) {
-        Write(ELogLevel::Warning, "ModifyLines", "no content");
-        return false;
-    }
-    if (lineMods.empty()) {
-        Write(ELogLevel::Warning, "ModifyLines", "no line mods");
+    if (!CanModify("ModifyLines", !lineMods.empty(), "no line mods")) {
         return false;
     }
     std::string modified;
@@ -118,6 +108,19 @@ bool TextModifier::ModifyLines(std::span<const LineMod> lineMods)
     }
     _content = std::move(modified);
     return anyMatched;
+}
+
+bool TextModifier::CanModify(std::string_view operation, bool hasMods, std::string_view noModsMessage) const
+{
+    if (_content.empty()) {
+        Write(ELogLevel::Warning, operation, "no content");
+        return false;
+    }
+    if (!hasMods) {
+        Write(ELogLevel::Warning, operation, noModsMessage);
+        return false;
+    }
+    return true;
 }
 
 void TextModifier::Write(ELogLevel level, std::string_view operation, std::string_view message) const

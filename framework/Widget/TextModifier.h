@@ -40,6 +40,8 @@ public:
     bool ModifyLines(std::span<const LineMod> lineMods);
 
 private:
+    // There is a text to change and something to change it with; otherwise one warning.
+    [[nodiscard]] bool CanModify(std::string_view operation, bool hasMods, std::string_view noModsMessage) const;
     void Write(ELogLevel level, std::string_view operation, std::string_view message) const;
 
     std::string _content;
