@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LinkJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -55,6 +56,8 @@ void PhysicsSystem::Register(Collider& collider) { m_colliders.emplace_back(coll
 
 void PhysicsSystem::Register(RigidBody& body) { m_bodies.emplace_back(body); }
 
+void PhysicsSystem::Register(LinkJoint& joint) { m_joints.emplace_back(joint); }
+
 void PhysicsSystem::EndContactsOf(const Collider& collider) { m_events.EndPairsOf(collider); }
 
 std::vector<RaycastHit> PhysicsSystem::Raycast(const Ray& ray, float maxDistance, int layerMask)
@@ -84,9 +87,10 @@ void PhysicsSystem::OnFixedStep(float dt)
     });
     std::vector<ContactRecord> touching;
     const std::vector<ContactRecord> previous = m_events.Contacts();
+    m_linkJoints.Step(m_joints, dt, scenery, touching);
     for (const Handle<RigidBody>& handle : m_bodies) {
         RigidBody& body = *handle;
-        if (body.IsKinematic() || !body.IsActiveAndEnabled())
+        if (body.IsKinematic() || !body.IsActiveAndEnabled() || m_linkJoints.Moves(body))
             continue;
         if (body.m_asleep) {  // at rest where it was: its contacts hold
             for (const ContactRecord& record : previous) {
@@ -105,6 +109,7 @@ void PhysicsSystem::Prune()
 {
     DropDead(m_colliders);
     DropDead(m_bodies);
+    DropDead(m_joints);
 }
 
 std::vector<PhysicsSystem::PlacedCollider> PhysicsSystem::PlaceColliders() const
@@ -144,11 +149,7 @@ void PhysicsSystem::StepBody(RigidBody& body, float dt, const std::vector<Placed
     }
     ResolveContacts(body, own, scenery, touching);
 
-    const bool still = Vec3::Magnitude(body.m_velocity) < RigidBody::SleepSpeed &&
-                       Vec3::Magnitude(body.m_angularVelocity) < RigidBody::SleepSpeed;
-    body.m_stillSteps = still ? body.m_stillSteps + 1 : 0;
-    if (body.m_stillSteps >= RigidBody::SleepSteps)
-        body.Sleep();
+    body.CountStillStep();
 }
 
 // Pushes the body out of the deepest overlap, a few times over, leaving ContactSlop so that a body at

@@ -1,20 +1,21 @@
 #pragma once
 #include "engine/app/EngineSystem.h"
 #include "engine/core/Handle.h"
-#include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/ContactEvents.h"
+#include "engine/physics/LinkJointSolver.h"
+#include "engine/physics/PlacedCollider.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/ShapeGeometry.h"
 
 #include <vector>
 
 class Collider;
+class LinkJoint;
 class RigidBody;
 
 // The light physics of one engine, stepped in its fixed steps: dynamic bodies fall under gravity and
 // stop on scenery (colliders without a dynamic body), then collision and trigger callbacks are raised.
-// Dynamic bodies do not push each other. Everything runs in creation order, with no randomness.
+// Bodies held by link joints move as ragdolls; dynamic bodies do not push each other. Everything runs in creation order, with no randomness.
 class PhysicsSystem : public EngineSystem {
 public:
     static constexpr Vector3 Gravity{0.f, -9.81f, 0.f};
@@ -26,6 +27,7 @@ public:
 
     void Register(Collider& collider);
     void Register(RigidBody& body);
+    void Register(LinkJoint& joint);
     void EndContactsOf(const Collider& collider);  // raises the exits of its pairs now
 
     // Every collider the ray crosses within maxDistance on the layers of layerMask, nearest first.
@@ -34,12 +36,7 @@ public:
     void OnFixedStep(float dt) override;
 
 private:
-    struct PlacedCollider {
-        Collider* collider = nullptr;
-        engine::detail::Shape shape;
-        Bounds bounds;
-        RigidBody* body = nullptr;  // the attached body when it is active and enabled
-    };
+    using PlacedCollider = engine::detail::PlacedCollider;
 
     void Prune();
     [[nodiscard]] std::vector<PlacedCollider> PlaceColliders() const;
@@ -51,5 +48,7 @@ private:
 
     std::vector<Handle<Collider>> m_colliders;
     std::vector<Handle<RigidBody>> m_bodies;
+    std::vector<Handle<LinkJoint>> m_joints;
+    engine::detail::LinkJointSolver m_linkJoints;
     engine::detail::ContactEvents m_events;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/GameObject.h"
 
@@ -53,6 +54,14 @@ void RigidBody::WakeUp()
 {
     m_asleep = false;
     m_stillSteps = 0;
+}
+
+void RigidBody::CountStillStep()
+{
+    const bool still = Vec3::Magnitude(m_velocity) < SleepSpeed && Vec3::Magnitude(m_angularVelocity) < SleepSpeed;
+    m_stillSteps = still ? m_stillSteps + 1 : 0;
+    if (m_stillSteps >= SleepSteps)
+        Sleep();
 }
 
 void RigidBody::Sleep()

@@ -2,6 +2,10 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 
+namespace engine::detail {
+class LinkJointSolver;
+}
+
 // A body the physics step moves: it falls under gravity, stops on scenery and comes to rest. A
 // kinematic body is moved only by the game, acts as scenery for dynamic bodies and counts as asleep;
 // so do a disabled body and one on an inactive object.
@@ -31,6 +35,10 @@ public:
 
 private:
     friend class PhysicsSystem;
+    friend class engine::detail::LinkJointSolver;
+
+    // After a physics step: a body still for SleepSteps steps in a row falls asleep.
+    void CountStillStep();
 
     bool m_kinematic = false;
     bool m_useGravity = true;
