@@ -58,10 +58,8 @@ Quaternion FromToRotation(Vector3 from, Vector3 to)
     if (unitFrom == Vec3::Zero || unitTo == Vec3::Zero) {
         return Identity;
     }
+    // The half-angle form stays exact for nearly parallel directions; only opposite ones need an axis.
     const float cosAngle = Vec3::Dot(unitFrom, unitTo);
-    if (cosAngle >= ParallelLimit) {
-        return Identity;
-    }
     if (cosAngle <= -ParallelLimit) {
         // Half a turn about any axis perpendicular to `from`.
         const Vector3 axis = Vec3::Cross(Vec3::Forward, unitFrom);

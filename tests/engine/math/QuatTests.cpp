@@ -89,7 +89,8 @@ TEST(Quat, FromToRotationTurnsOneDirectionOntoAnother)
                                            {{1.0f, 2.0f, 3.0f}, {-3.0f, 0.5f, 2.0f}},
                                            {Vec3::Forward, Vec3::Back},
                                            {Vec3::Right, Vec3::Left},
-                                           {Vec3::Up, {0.0f, 7.0f, 0.0f}}}) {
+                                           {Vec3::Up, {0.0f, 7.0f, 0.0f}},
+                                           {Vec3::Up, {0.0005f, 1.0f, 0.0f}}}) {  // nearly parallel
         const Quaternion q = Quat::FromToRotation(c.from, c.to);
         EXPECT_TRUE(VectorsNear(Quat::RotateVector(q, Vec3::Normalized(c.from)), Vec3::Normalized(c.to)));
         EXPECT_NEAR(glm::length(q), 1.0f, Tolerance);
