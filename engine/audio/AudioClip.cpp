@@ -25,8 +25,14 @@ std::optional<float> DecodedLength(const std::vector<std::uint8_t>& bytes, std::
 }  // namespace
 
 AudioClip::AudioClip(std::string name, float lengthSeconds, std::vector<std::uint8_t> encoded)
-    : m_name(std::move(name)), m_length(std::max(0.f, lengthSeconds)), m_encoded(std::move(encoded))
+    : m_length(std::max(0.f, lengthSeconds)), m_encoded(std::move(encoded))
 {
+    SetName(std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes)
+{
+    return Decode(file.string(), std::move(bytes));
 }
 
 std::shared_ptr<AudioClip> AudioClip::CreateSilent(std::string name, float seconds)

@@ -17,21 +17,7 @@ std::string AudioLog::Dump() const
 {
     std::string text;
     for (const AudioLogEntry& e : m_entries) {
-        text += "[" + std::to_string(e.frame) + "] " + e.object + " " + ActionName(e.action) + " \"" + e.clip + "\" " + e.group + "\n";
+        text += "[" + std::to_string(e.frame) + "] " + e.object + " " + ToString(e.action) + " \"" + e.clip + "\" " + e.group + "\n";
     }
     return text;
-}
-
-const char* AudioLog::ActionName(EAudioAction action)
-{
-    switch (action) {
-    case EAudioAction::Play: return "Play";
-    case EAudioAction::OneShot: return "OneShot";
-    case EAudioAction::Stop: return "Stop";
-    case EAudioAction::Pause: return "Pause";
-    case EAudioAction::UnPause: return "UnPause";
-    case EAudioAction::Mute: return "Mute";
-    case EAudioAction::Unmute: return "Unmute";
-    }
-    return "?";
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/NamedEnum.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class EAudioAction { Play, OneShot, Stop, Pause, UnPause, Mute, Unmute };
+NAMED_ENUM(EAudioAction, (Play, 0), (OneShot, 1), (Stop, 2), (Pause, 3), (UnPause, 4), (Mute, 5), (Unmute, 6));
 
 struct AudioLogEntry {
     std::int64_t frame = 0;
@@ -24,8 +26,6 @@ public:
     [[nodiscard]] int Count(EAudioAction action) const;
     [[nodiscard]] int Count(EAudioAction action, std::string_view clip) const;
     [[nodiscard]] std::string Dump() const;  // one line per entry, for failure messages
-
-    [[nodiscard]] static const char* ActionName(EAudioAction action);
 
 private:
     std::vector<AudioLogEntry> m_entries;

@@ -42,7 +42,7 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string name, std::string_view
         const std::string parentName = entry.is_object() ? TextField(entry, "parent") : std::string();
         const auto parent = mixer->FindGroupByName(parentName);
         if (groupName.empty() || groupName.find('/') != std::string::npos || (!parentName.empty() && !parent)) {
-            Log::Warning("AudioMixer->Parse: " + mixer->m_name + ": skipped group " + entry.dump());
+            Log::Warning("AudioMixer->Parse: " + mixer->GetName() + ": skipped group " + entry.dump());
             continue;
         }
         const auto group = mixer->AddGroup(groupName, parent);
@@ -55,13 +55,18 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string name, std::string_view
             const std::string parameter = entry.is_object() ? TextField(entry, "name") : std::string();
             const auto group = entry.is_object() ? mixer->FindGroupByName(TextField(entry, "group")) : nullptr;
             if (parameter.empty() || !group) {
-                Log::Warning("AudioMixer->Parse: " + mixer->m_name + ": skipped exposed parameter " + entry.dump());
+                Log::Warning("AudioMixer->Parse: " + mixer->GetName() + ": skipped exposed parameter " + entry.dump());
                 continue;
             }
             mixer->Expose(parameter, group);
         }
     }
     return mixer;
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes)
+{
+    return Parse(file.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent)
@@ -90,7 +95,7 @@ bool AudioMixer::SetFloat(std::string_view name, float db)
 {
     const Exposed* exposed = FindExposed(name);
     if (exposed == nullptr) {
-        Log::Warning("AudioMixer->SetFloat: " + m_name + " exposes no parameter " + std::string(name));
+        Log::Warning("AudioMixer->SetFloat: " + GetName() + " exposes no parameter " + std::string(name));
         return false;
     }
     exposed->group->SetVolumeDb(db);

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/resources/Asset.h"
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,15 +15,17 @@
 // ".mixer.json" file:
 //   {"groups": [{"name": "Master"}, {"name": "BGM", "parent": "Master", "volume": 0}],
 //    "exposed": [{"name": "BGM_Volume", "group": "BGM"}]}
-class AudioMixer {
+class AudioMixer final : public Asset {
 public:
-    explicit AudioMixer(std::string name) : m_name(std::move(name)) {}
+    static constexpr std::array<std::string_view, 1> Extensions{".mixer.json"};
+    static std::shared_ptr<AudioMixer> LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes);
+
+    explicit AudioMixer(std::string name) { SetName(std::move(name)); }
 
     // None, with one log line, when the text is not a mixer; entries that make no sense are skipped
     // with a log line each.
     [[nodiscard]] static std::shared_ptr<AudioMixer> Parse(std::string name, std::string_view jsonText);
 
-    [[nodiscard]] const std::string& GetName() const { return m_name; }
     [[nodiscard]] const std::vector<std::shared_ptr<AudioMixerGroup>>& Groups() const { return m_groups; }
 
     // Groups whose path holds `subPath` as whole names ("BGM" finds "Master/BGM"; "Master" finds the
@@ -41,7 +47,6 @@ private:
     [[nodiscard]] const Exposed* FindExposed(std::string_view name) const;
     [[nodiscard]] std::shared_ptr<AudioMixerGroup> FindGroupByName(std::string_view name) const;
 
-    std::string m_name;
     std::vector<std::shared_ptr<AudioMixerGroup>> m_groups;
     std::vector<Exposed> m_exposed;
 };

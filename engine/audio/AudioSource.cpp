@@ -50,7 +50,7 @@ float AudioSource::CurrentGain() const
 void AudioSource::Record(EAudioAction action, const std::shared_ptr<AudioClip>& clip) const
 {
     if (AudioSystem* audio = AudioSystem::Current()) {
-        audio->GetAudioLog().Record({Time::FrameCount(), GetGameObject().GetName(), clip ? clip->GetName() : std::string(), action,
+        audio->GetAudioLog().Record({Time::FrameCount(), GetGameObject().GetName(), clip ? clip->GetPathOrName() : std::string(), action,
                                      m_group ? m_group->GetName() : std::string()});
     }
 }

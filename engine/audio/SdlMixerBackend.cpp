@@ -49,7 +49,7 @@ std::shared_ptr<Mix_Chunk> SdlMixerBackend::ChunkFor(const std::shared_ptr<const
         std::string error;
         chunk = m_device->LoadChunk(clip->GetEncoded(), error);
         if (!chunk) {
-            Log::Warning("SdlMixerBackend->Start: cannot decode " + clip->GetName() + ": " + error);
+            Log::Warning("SdlMixerBackend->Start: cannot decode " + clip->GetPathOrName() + ": " + error);
         }
     }
     m_cache.push_back({clip, chunk});
@@ -91,7 +91,7 @@ AudioVoiceId SdlMixerBackend::Start(const std::shared_ptr<const AudioClip>& clip
     }
     const int channel = Mix_PlayChannel(-1, chunk.get(), loop ? -1 : 0);
     if (channel < 0 || channel >= ChannelCount) {
-        Log::Verbose("SdlMixerBackend->Start: every channel is busy; " + clip->GetName() + " is not heard");
+        Log::Verbose("SdlMixerBackend->Start: every channel is busy; " + clip->GetPathOrName() + " is not heard");
         return 0;
     }
     Mix_Volume(channel, ToMixerVolume(gain));

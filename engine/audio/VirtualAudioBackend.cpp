@@ -7,7 +7,7 @@
 AudioVoiceId VirtualAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float gain)
 {
     const AudioVoiceId id = m_nextId++;
-    m_voices.push_back({id, clip ? clip->GetName() : std::string(), loop, false, gain});
+    m_voices.push_back({id, clip ? clip->GetPathOrName() : std::string(), loop, false, gain});
     return id;
 }
 

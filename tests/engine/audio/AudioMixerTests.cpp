@@ -1,20 +1,16 @@
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/File.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::shared_ptr<AudioMixer> GameMixer()
-{
-    const auto text = File::ReadAllText(std::filesystem::path(CONTENT_SOURCE_DIR) / "resources" / "AudioMixer.mixer.json");
-    return text ? AudioMixer::Parse("AudioMixer", *text) : nullptr;
-}
+// Without a running engine, resources come from the source tree's content folder.
+std::shared_ptr<AudioMixer> GameMixer() { return Resources::Load<AudioMixer>("AudioMixer"); }
 
 std::vector<std::string> Paths(const std::vector<std::shared_ptr<AudioMixerGroup>>& groups)
 {
