@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "sdk/haptics/Haptics.h"
+#include "sdk/publisher/PublisherSdk.h"
 
 #include <SDL.h>
 
@@ -63,6 +65,15 @@ int main(int argc, char** argv)
         Log::Info("main: no display found, running headless");
         headless = true;
     }
+    PublisherSdkOptions sdkOptions = PublisherSdkOptions::Defaults(headless);
+    for (std::size_t i = 0; i + 1 < options.extra.size(); i += 2) {
+        std::string error;
+        if (options.extra[i].starts_with("--sdk-") && !sdkOptions.Apply(options.extra[i], options.extra[i + 1], error)) {
+            std::fprintf(stderr, "ballet: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    Haptics::SetFlashEnabled(options.Extra("--haptics-flash").has_value());
 
     EngineConfig config;
     config.headless = headless;
@@ -78,6 +89,7 @@ int main(int argc, char** argv)
         config.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     Engine engine(std::move(config));
+    PublisherSdk::Install(engine, sdkOptions);
     Log::Info("main: seed " + std::to_string(engine.Config().seed) + ", data folder " +
               engine.Config().dataDir.string());
     RegisterGame();

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -27,6 +28,27 @@ std::int64_t DaysFromCivil(int year, int month, int day)
     const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468;
+}
+
+struct CivilDate {
+    int year = 1;
+    int month = 1;
+    int day = 1;
+};
+
+// The date of a count of days since 1970-01-01 (H. Hinnant's civil_from_days).
+CivilDate CivilFromDays(std::int64_t days)
+{
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto dayOfEra = static_cast<int>(days - era * 146097);
+    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int monthIndex = (5 * dayOfYear + 2) / 153;
+    const int day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+    const int month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+    const int year = static_cast<int>(yearOfEra + era * 400) + (month <= 2 ? 1 : 0);
+    return {year, month, day};
 }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -126,6 +148,23 @@ std::optional<std::int64_t> FromIso8601(std::string_view text)
     }
     return UnixEpochTicks + DaysFromCivil(year, month, day) * TicksPerDay + hour * TicksPerHour +
            minute * TicksPerMinute + second * TicksPerSecond + fraction;
+}
+
+std::string ToIso8601(std::int64_t ticks)
+{
+    assert(ticks >= 0 && ticks <= MaxTicks);
+    const std::int64_t sinceEpoch = ticks - UnixEpochTicks;
+    std::int64_t days = sinceEpoch / TicksPerDay;
+    if (sinceEpoch % TicksPerDay < 0) {
+        --days;
+    }
+    const std::int64_t dayTicks = sinceEpoch - days * TicksPerDay;
+    const CivilDate date = CivilFromDays(days);
+    char text[64];  // room for any int the compiler cannot rule out
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", date.year, date.month, date.day,
+                  static_cast<int>(dayTicks / TicksPerHour), static_cast<int>(dayTicks / TicksPerMinute % 60),
+                  static_cast<int>(dayTicks / TicksPerSecond % 60));
+    return text;
 }
 
 DurationParts SplitDuration(std::int64_t ticks)

@@ -29,6 +29,9 @@ inline constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;      // 9999
 // "YYYY-MM-DDTHH:MM:SS", optionally with up to 7 fraction digits, then "Z"; none otherwise.
 [[nodiscard]] std::optional<std::int64_t> FromIso8601(std::string_view text);
 
+// "YYYY-MM-DDTHH:MM:SSZ", the fraction of a second dropped; ticks in [0, MaxTicks].
+[[nodiscard]] std::string ToIso8601(std::int64_t ticks);
+
 // A duration split like a clock face, each part truncated toward zero: 1 day 7:05:03.
 struct DurationParts {
     std::int64_t days = 0;

@@ -10,6 +10,8 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/Core/Singleton/SingletonUtil.h"
 #include "framework/Event/GlobalEvent.h"
+#include "sdk/haptics/Haptics.h"
+#include "sdk/publisher/PublisherSdk.h"
 
 #include <atomic>
 #include <random>
@@ -57,6 +59,7 @@ void TestWorld::Launch()
     m_clock = clock.get();
     config.clock = std::move(clock);
     m_engine = std::make_unique<Engine>(std::move(config));
+    PublisherSdk::Install(*m_engine, m_options.sdk);
     if (m_options.registerGame) {
         RegisterGame();
     }
@@ -91,6 +94,10 @@ bool TestWorld::StepUntil(const std::function<bool()>& done, int maxFrames)
 
 AudioLog& TestWorld::Audio() { return AudioSystem::Current()->GetAudioLog(); }
 
+PublisherSdk& TestWorld::Sdk() { return PublisherSdk::Instance(); }
+
+HapticsRecorder& TestWorld::Haptics() { return ::Haptics::Recorder(); }
+
 GameObject* TestWorld::Find(std::string_view path) { return GameObject::Find(path); }
 
 MemoryPrefsStore& TestWorld::Prefs() { return dynamic_cast<MemoryPrefsStore&>(*::Prefs::GetStore()); }
@@ -100,6 +107,7 @@ void TestWorld::ResetProcessState()
 {
     Nuvo::Core::Singleton::SingletonUtil::ResetAll();
     GlobalEvent::Reset();
+    ::Haptics::Reset();
 }
 
 Texture2D TestWorld::RenderScreen()

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/time/Clock.h"
+#include "sdk/publisher/PublisherSdkOptions.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,8 @@
 
 class AudioLog;
 class GameObject;
+class HapticsRecorder;
+class PublisherSdk;
 class Texture2D;
 
 std::filesystem::path FixtureContent();  // tests/fixtures/content
@@ -25,6 +28,7 @@ struct TestWorldOptions {
     bool filePrefs = false;  // file preferences in the temporary data folder
     int memoryMb = 4096;
     bool rendering = false;
+    PublisherSdkOptions sdk = PublisherSdkOptions::Defaults(true);  // videos granted one frame after the request
 };
 
 // A headless engine on a fresh temporary data folder, stepped by the test.
@@ -43,6 +47,8 @@ public:
     LogCapture& Log() { return m_log; }
     MemoryPrefsStore& Prefs();  // the installed store (a file store is a memory store that persists)
     AudioLog& Audio();
+    PublisherSdk& Sdk();
+    HapticsRecorder& Haptics();
     ManualClock& Clock() { return *m_clock; }
     Engine& GetEngine() { return *m_engine; }
     const std::filesystem::path& DataDir() const { return m_dataDir; }

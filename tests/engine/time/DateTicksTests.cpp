@@ -78,6 +78,17 @@ TEST(DateTicks, ParsesIso8601UtcTimes)
     }
 }
 
+TEST(DateTicks, WritesIso8601ThatReadsBackToTheWholeSecond)
+{
+    for (const char* text : {"0001-01-01T00:00:00Z", "1969-12-31T23:59:59Z", "2024-02-29T13:05:09Z", "2024-06-01T12:00:00Z",
+                             "9999-12-31T23:59:59Z"}) {
+        const auto ticks = DateTicks::FromIso8601(text);
+        ASSERT_TRUE(ticks) << text;
+        EXPECT_EQ(DateTicks::ToIso8601(*ticks), text);
+        EXPECT_EQ(DateTicks::ToIso8601(*ticks + 9'999'999), text);  // the fraction is dropped
+    }
+}
+
 TEST(DateTicks, SplitsDurationsTowardZero)
 {
     using DateTicks::TicksPerHour, DateTicks::TicksPerMinute, DateTicks::TicksPerSecond, DateTicks::TicksPerDay;
