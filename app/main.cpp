@@ -83,6 +83,7 @@ int main(int argc, char** argv)
     config.memoryMb = options.memoryMb > 0 ? options.memoryMb : Application::ReadMemoryFromSystem();
     config.language = options.language;
     config.offline = options.offline;
+    config.decodeAudio = !options.Extra("--no-audio-decode").has_value();
     if (options.seed) {
         config.seed = *options.seed;
     } else if (!headless) {

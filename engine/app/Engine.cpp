@@ -44,7 +44,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     m_world = std::make_unique<engine::detail::World>();
     m_scheduler = std::make_unique<engine::detail::RoutineScheduler>();
     auto audio = m_config.audio ? std::move(m_config.audio) : AudioSystem::CreateDefaultBackend(m_config.headless);
-    AddSystem(std::make_unique<AudioSystem>(std::move(audio)));
+    AddSystem(std::make_unique<AudioSystem>(std::move(audio), m_config.decodeAudio));
     if (m_config.rendering) {
         if (auto render = RenderSystem::Create(m_config)) {
             AddSystem(std::move(render));

@@ -33,6 +33,7 @@ struct EngineConfig {
     std::unique_ptr<IClock> clock;  // default: ManualClock headless, SystemClock in a window
     bool memoryPrefs = false;       // preferences in memory only, even with a data folder (tests)
     std::unique_ptr<IAudioBackend> audio;  // default: silent headless, SDL_mixer in a window
+    bool decodeAudio = true;                // false: compressed clip lengths from <clip>.meta.json or 1 s
 };
 
 // One running game: the object store, the routine scheduler, the modules' systems and the frame

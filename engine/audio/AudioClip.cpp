@@ -1,8 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/audio/WavHeader.h"
+#include "engine/core/File.h"
 #include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -32,7 +36,30 @@ AudioClip::AudioClip(std::string name, float lengthSeconds, std::vector<std::uin
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes)
 {
+    const AudioSystem* audio = AudioSystem::Current();
+    if (audio != nullptr && !audio->DecodesCompressedClips()) {
+        return ReadWithoutDecoding(file, std::move(bytes));
+    }
     return Decode(file.string(), std::move(bytes));
+}
+
+std::shared_ptr<AudioClip> AudioClip::ReadWithoutDecoding(const std::filesystem::path& file, std::vector<std::uint8_t> bytes)
+{
+    if (engine::detail::WavHeader::LooksLikeWav(bytes)) {
+        return Decode(file.string(), std::move(bytes));
+    }
+    float length = 1.f;
+    const auto meta = std::filesystem::path(file).replace_extension(".meta.json");
+    if (File::Exists(meta)) {
+        const auto json = nlohmann::json::parse(File::ReadAllText(meta).value_or(""), nullptr, false);
+        const auto found = json.is_object() ? json.find("length") : json.end();
+        if (found != json.end() && found->is_number() && found->get<float>() >= 0.f) {
+            length = found->get<float>();
+        } else {
+            Log::Warning("AudioClip->ReadWithoutDecoding: " + meta.string() + " has no \"length\" of 0 or more; using 1 s");
+        }
+    }
+    return std::make_shared<AudioClip>(file.string(), length, std::move(bytes));
 }
 
 std::shared_ptr<AudioClip> AudioClip::CreateSilent(std::string name, float seconds)

@@ -21,7 +21,11 @@ public:
     // A clip with a length and no sound; tests and placeholders.
     [[nodiscard]] static std::shared_ptr<AudioClip> CreateSilent(std::string name, float seconds);
     // A WAV or Ogg Vorbis file's bytes; none, with one log line, when they are neither or are damaged.
+    // A WAV's length comes from its header; an Ogg file is decoded once by SDL_mixer to measure it.
     [[nodiscard]] static std::shared_ptr<AudioClip> Decode(std::string name, std::vector<std::uint8_t> bytes);
+    // The same without SDL_mixer for compressed files: their length is "length" of the file beside
+    // them named "<clip>.meta.json", else 1 s.
+    [[nodiscard]] static std::shared_ptr<AudioClip> ReadWithoutDecoding(const std::filesystem::path& file, std::vector<std::uint8_t> bytes);
 
     [[nodiscard]] float GetLength() const { return m_length; }
     [[nodiscard]] const std::vector<std::uint8_t>& GetEncoded() const { return m_encoded; }  // empty when silent

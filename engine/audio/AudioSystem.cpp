@@ -8,7 +8,10 @@
 
 #include <algorithm>
 
-AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend) : m_backend(std::move(backend)) {}
+AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend, bool decodeCompressedClips)
+    : m_backend(std::move(backend)), m_decodeCompressedClips(decodeCompressedClips)
+{
+}
 
 AudioSystem* AudioSystem::Current() { return Engine::Exists() ? Engine::Current().GetSystem<AudioSystem>() : nullptr; }
 

@@ -13,7 +13,8 @@ class AudioSource;
 // advances in the effects phase.
 class AudioSystem final : public EngineSystem {
 public:
-    explicit AudioSystem(std::unique_ptr<IAudioBackend> backend);
+    // Without decoding, compressed clips take their lengths from files beside them (--no-audio-decode).
+    explicit AudioSystem(std::unique_ptr<IAudioBackend> backend, bool decodeCompressedClips = true);
 
     // The running engine's audio system; none while no engine runs (or during its teardown).
     [[nodiscard]] static AudioSystem* Current();
@@ -22,6 +23,7 @@ public:
 
     [[nodiscard]] IAudioBackend& Backend() const { return *m_backend; }
     [[nodiscard]] AudioLog& GetAudioLog() { return m_log; }
+    [[nodiscard]] bool DecodesCompressedClips() const { return m_decodeCompressedClips; }
 
     void Register(AudioSource& source);
     void Unregister(const AudioSource& source);
@@ -30,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<IAudioBackend> m_backend;
+    bool m_decodeCompressedClips;
     AudioLog m_log;
     std::vector<Handle<AudioSource>> m_sources;
 };

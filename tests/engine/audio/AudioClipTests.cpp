@@ -1,6 +1,8 @@
+#include "TempDir.h"
 #include "WavBytes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/core/File.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +64,19 @@ TEST(MixerDevice, DecodedLengthAgreesWithTheWavHeader)
     ASSERT_TRUE(seconds) << error;
     EXPECT_NEAR(*seconds, 2.f, 0.002f);
     EXPECT_EQ(engine::detail::MixerDevice::Acquire(true), device);  // shared while held
+}
+
+TEST(AudioClip, WithoutDecodingCompressedLengthsComeFromTheMetaFileOrOneSecond)
+{
+    TempDir dir;
+    const std::vector<std::uint8_t> ogg{'O', 'g', 'g', 'S', 0, 2, 0, 0};
+    ASSERT_TRUE(File::WriteAllText(dir / "crowd.meta.json", R"({"length": 2.5})"));
+    ASSERT_TRUE(File::WriteAllText(dir / "bad.meta.json", R"({"length": "long"})"));
+    EXPECT_FLOAT_EQ(AudioClip::ReadWithoutDecoding(dir / "crowd.ogg", ogg)->GetLength(), 2.5f);
+    EXPECT_FLOAT_EQ(AudioClip::ReadWithoutDecoding(dir / "plain.ogg", ogg)->GetLength(), 1.f);
+    LogCapture capture;
+    EXPECT_FLOAT_EQ(AudioClip::ReadWithoutDecoding(dir / "bad.ogg", ogg)->GetLength(), 1.f);
+    EXPECT_TRUE(capture.Contains(ELogLevel::Warning, "has no \"length\" of 0 or more; using 1 s"));
+    // A WAV header costs nothing to read, so its length stays exact.
+    EXPECT_FLOAT_EQ(AudioClip::ReadWithoutDecoding(dir / "tone.wav", MakeWav({.frames = 11025}))->GetLength(), 0.5f);
 }
