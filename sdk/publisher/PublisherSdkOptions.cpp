@@ -48,6 +48,18 @@ std::optional<T> ParseNumber(std::string_view value)
     return number;
 }
 
+// Keeps a parsed value, or says what the option takes.
+template<class T, class Field>
+bool Store(const std::optional<T>& parsed, Field& field, std::string& error, std::string_view expected)
+{
+    if (!parsed) {
+        error = std::string(expected);
+        return false;
+    }
+    field = *parsed;
+    return true;
+}
+
 }  // namespace
 
 PublisherSdkOptions PublisherSdkOptions::Defaults(bool headless)
@@ -62,35 +74,21 @@ PublisherSdkOptions PublisherSdkOptions::Defaults(bool headless)
 bool PublisherSdkOptions::Apply(std::string_view name, std::string_view value, std::string& error)
 {
     if (name == "--sdk-rv") {
-        const auto mode = ParseMode(value);
-        if (mode) {
-            videoMode = *mode;
-            return true;
-        }
-        error = "--sdk-rv takes ask, grant, fail or manual";
-    } else if (name == "--sdk-rv-ready") {
-        const auto ready = ParseBool(value);
-        if (ready) {
-            rewardedReady = *ready;
-            return true;
-        }
-        error = "--sdk-rv-ready takes true or false";
-    } else if (name == "--sdk-rv-reload") {
-        const auto seconds = ParseNumber<float>(value);
-        if (seconds && std::isfinite(*seconds) && *seconds >= 0.f) {
-            reloadSeconds = *seconds;
-            return true;
-        }
-        error = "--sdk-rv-reload takes a number of seconds, 0 or more";
-    } else if (name == "--sdk-consent") {
-        const auto state = ParseNumber<int>(value);
-        if (state && *state >= 0 && *state <= 4) {
-            consent = *state;
-            return true;
-        }
-        error = "--sdk-consent takes 0 to 4";
-    } else {
-        error = "not an SDK option: " + std::string(name);
+        return Store(ParseMode(value), videoMode, error, "--sdk-rv takes ask, grant, fail or manual");
     }
+    if (name == "--sdk-rv-ready") {
+        return Store(ParseBool(value), rewardedReady, error, "--sdk-rv-ready takes true or false");
+    }
+    if (name == "--sdk-rv-reload") {
+        const auto seconds = ParseNumber<float>(value);
+        const bool valid = seconds && std::isfinite(*seconds) && *seconds >= 0.f;
+        return Store(valid ? seconds : std::nullopt, reloadSeconds, error, "--sdk-rv-reload takes a number of seconds, 0 or more");
+    }
+    if (name == "--sdk-consent") {
+        const auto state = ParseNumber<int>(value);
+        const bool valid = state && *state >= 0 && *state <= 4;
+        return Store(valid ? state : std::nullopt, consent, error, "--sdk-consent takes 0 to 4");
+    }
+    error = "not an SDK option: " + std::string(name);
     return false;
 }
