@@ -94,13 +94,15 @@ TEST(PublisherSdk, ConsentComesFromTheCommandLineOrTheSavedChoice)
 
 TEST(PublisherSdk, ADamagedConsentFileReadsAsUnknown)
 {
-    TestWorld world;
-    for (const char* text : {"{\"consent\": 9}", "not json", "[1]"}) {
-        ASSERT_TRUE(File::WriteAllText(world.DataDir() / "sdk.json", text));
-        LogCapture capture;
-        world.Relaunch();
-        EXPECT_EQ(world.Sdk().ConsentState(), EConsentState::UNKNOWN) << text;
-        EXPECT_TRUE(capture.Contains(ELogLevel::Warning, "holds no consent 0 to 4")) << text;
+    {
+        TestWorld world;
+        for (const char* text : {"{\"consent\": 9}", "not json", "[1]"}) {
+            ASSERT_TRUE(File::WriteAllText(world.DataDir() / "sdk.json", text));
+            LogCapture capture;
+            world.Relaunch();
+            EXPECT_EQ(world.Sdk().ConsentState(), EConsentState::UNKNOWN) << text;
+            EXPECT_TRUE(capture.Contains(ELogLevel::Warning, "holds no consent 0 to 4")) << text;
+        }
     }
     TestWorldOptions options;
     options.sdk.consent = 2;
