@@ -14,6 +14,16 @@ std::map<std::string, Entry, std::less<>>& Entries()
     static std::map<std::string, Entry, std::less<>> entries;
     return entries;
 }
+
+struct SettingsEntry {
+    std::type_index type;
+    TypeRegistry::SettingsAssetFactory factory;
+};
+std::map<std::string, SettingsEntry, std::less<>>& SettingsEntries()
+{
+    static std::map<std::string, SettingsEntry, std::less<>> entries;
+    return entries;
+}
 }  // namespace
 
 void TypeRegistry::Register(std::string name, std::type_index type, ComponentFactory factory)
@@ -41,4 +51,29 @@ std::optional<std::type_index> TypeRegistry::FindComponentType(std::string_view 
     return it->second.type;
 }
 
-void TypeRegistry::Clear() { Entries().clear(); }
+void TypeRegistry::RegisterSettings(std::string name, std::type_index type, SettingsAssetFactory factory)
+{
+    SettingsEntries().insert_or_assign(std::move(name), SettingsEntry{type, std::move(factory)});
+}
+
+std::shared_ptr<SettingsAsset> TypeRegistry::CreateSettingsAsset(std::string_view name)
+{
+    const auto it = SettingsEntries().find(name);
+    return it == SettingsEntries().end() ? nullptr : it->second.factory();
+}
+
+std::optional<std::string> TypeRegistry::SettingsAssetName(std::type_index type)
+{
+    for (const auto& [name, entry] : SettingsEntries()) {
+        if (entry.type == type) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+void TypeRegistry::Clear()
+{
+    Entries().clear();
+    SettingsEntries().clear();
+}

@@ -7,6 +7,7 @@
 #include <typeindex>
 
 class Component;
+class SettingsAsset;
 
 // Explicit registration of component types by name, so data (templates, settings) can name them.
 // Registration runs from the game's registration function, never from static initialisers.
@@ -28,5 +29,20 @@ public:
     [[nodiscard]] static bool HasComponent(std::string_view name);
     // The type registered under a name, so callers can find an existing component of it.
     [[nodiscard]] static std::optional<std::type_index> FindComponentType(std::string_view name);
+
+    // Settings-asset types by full name ("Nuvo.Game.CommonDebugData"), so settings files can name
+    // the modules they fill. Only registered types can be made from a name.
+    using SettingsAssetFactory = std::function<std::shared_ptr<SettingsAsset>()>;
+    template <class T>
+    static void RegisterSettingsAsset(std::string name)
+    {
+        RegisterSettings(std::move(name), std::type_index(typeid(T)), [] { return std::shared_ptr<SettingsAsset>(std::make_shared<T>()); });
+    }
+    static void RegisterSettings(std::string name, std::type_index type, SettingsAssetFactory factory);
+    // A new, empty asset of the type registered under the name; null when none is.
+    [[nodiscard]] static std::shared_ptr<SettingsAsset> CreateSettingsAsset(std::string_view name);
+    // The name a settings-asset type is registered under; none when it is not registered.
+    [[nodiscard]] static std::optional<std::string> SettingsAssetName(std::type_index type);
+
     static void Clear();
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Object.h"
+#include "engine/resources/SettingsAsset.h"
 #include "framework/Core/Singleton/SingletonProviders.h"
 #include "framework/Core/Singleton/SingletonUtil.h"
 
@@ -8,7 +8,7 @@ namespace Nuvo::Core::Singleton {
 // A settings-asset singleton: made on first read through its provider; an asset that was destroyed
 // counts as none and is made again.
 template <class TSingleton, class TProvider>
-class ScriptableSingleton : public Object {
+class ScriptableSingleton : public SettingsAsset {
 public:
     static TSingleton* Instance()
     {

@@ -1,0 +1,7 @@
+#include "framework/Settings/GameSettings.h"
+
+namespace Nuvo::Core {
+
+std::string GameSettingsProvider::SingletonResourcePath() const { return GameSettings::RESOURCE_PATH; }
+
+}  // namespace Nuvo::Core
