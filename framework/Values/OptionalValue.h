@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <optional>
@@ -142,6 +143,13 @@ class OptionalRect : public OptionalValue<Rect> {
 public:
     OptionalRect() = default;
     explicit OptionalRect(Rect initial) : OptionalValue(initial) {}
+};
+
+// The sprite may be none; sprites compare by identity.
+class OptionalSprite : public OptionalValue<std::shared_ptr<Sprite>> {
+public:
+    OptionalSprite() = default;
+    explicit OptionalSprite(std::shared_ptr<Sprite> initial) : OptionalValue(std::move(initial)) {}
 };
 
 }  // namespace Nuvo::Core

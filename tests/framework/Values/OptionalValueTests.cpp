@@ -64,6 +64,23 @@ TEST(OptionalValue, EqualityLooksAtUseThenNoneThenTheValues)
     EXPECT_TRUE(half.ValueIsEquals(&half));
 }
 
+TEST(OptionalValue, SpritesCompareByIdentity)
+{
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    auto icon = Sprite::Create(texture);
+    icon->SetName("icon");
+    const OptionalSprite a(icon);
+    const OptionalSprite same(icon);
+    const OptionalSprite other(Sprite::Create(texture));
+    const OptionalSprite none(nullptr);
+    EXPECT_TRUE(a.ValueIsEquals(&same));
+    EXPECT_FALSE(a.ValueIsEquals(&other));
+    EXPECT_FALSE(a.ValueIsEquals(&none));
+    EXPECT_TRUE(none.ValueIsEquals(&none));
+    EXPECT_EQ(a.ToString(), "InUse: True, Value: icon");
+    EXPECT_EQ(none.ToString(), "InUse: True, Value: ");
+}
+
 TEST(RangeValue, PrintsFromAndTo)
 {
     EXPECT_EQ(RangeFloat(1.f, 2.f).ToString(), "(1 <-> 2)");
