@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/DateTicks.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -51,6 +52,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
         }
     }
     AddSystem(std::make_unique<PhysicsSystem>());
+    AddSystem(std::make_unique<engine::detail::TweenSystem>());
 }
 
 Engine::~Engine()
