@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Directory.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,8 @@
 #include "engine/time/DateTicks.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -44,6 +47,8 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     Application::Configure({m_config.headless, m_config.memoryMb, m_config.language, m_config.offline});
     m_world = std::make_unique<engine::detail::World>();
     m_scheduler = std::make_unique<engine::detail::RoutineScheduler>();
+    Screen::Configure(m_config.screen, m_config.safeArea, !m_config.headless);
+    AddSystem(std::make_unique<engine::detail::InputSystem>(!m_config.headless));
     auto audio = m_config.audio ? std::move(m_config.audio) : AudioSystem::CreateDefaultBackend(m_config.headless);
     AddSystem(std::make_unique<AudioSystem>(std::move(audio), m_config.decodeAudio));
     if (m_config.rendering) {
@@ -53,6 +58,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     }
     AddSystem(std::make_unique<PhysicsSystem>());
     AddSystem(std::make_unique<engine::detail::TweenSystem>());
+    AddSystem(std::make_unique<engine::detail::UiSystem>());
 }
 
 Engine::~Engine()

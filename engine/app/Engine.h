@@ -2,6 +2,7 @@
 #include "engine/app/EngineSystem.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
 #include "engine/time/Clock.h"
 
 #include <glm/glm.hpp>
@@ -23,6 +24,7 @@ struct EngineConfig {
     bool rendering = true;
     glm::ivec2 screen{720, 1280};
     glm::ivec2 windowSize{405, 720};  // window client size; the screen is scaled into it, letter-boxed
+    std::optional<Rect> safeArea;     // none: the whole screen
     float fixedStep = 1.f / 60.f;
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;     // empty: no files (tests with memory preferences)

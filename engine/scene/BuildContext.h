@@ -4,6 +4,7 @@
 
 class GameObject;
 class Transform;
+class UiFactory;
 
 // Open while a scene or template builder runs: components added meanwhile wake together when the
 // whole hierarchy exists (Awake, then OnEnable, in execution order and hierarchy order).
@@ -15,6 +16,8 @@ public:
     BuildContext& operator=(const BuildContext&) = delete;
 
     GameObject& Create(std::string name, Transform* parent = nullptr);
+    GameObject& CreateUI(std::string name, Transform* parent = nullptr);
+    UiFactory& Ui();  // helpers that build common interface elements
     // A placed template: keeps the template's own name (no "(Clone)").
     GameObject* Instantiate(std::string_view prefabPath, Transform* parent);
 };

@@ -11,17 +11,21 @@
 #include <typeindex>
 #include <vector>
 
+class RectTransform;
 class Transform;
 
 // A node of a scene: a transform, a list of components, an active flag, a layer and a tag.
 class GameObject final : public Object {
 public:
     static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // An interface element: its transform is a RectTransform and its layer "UI".
+    static GameObject& CreateUI(std::string name, Transform* parent = nullptr);
     static GameObject* Find(std::string_view nameOrPath);                          // active objects, all scenes
 
     ~GameObject() override;
 
     [[nodiscard]] Transform& GetTransform() const { return *m_transform; }
+    [[nodiscard]] RectTransform* GetRectTransform() const;  // null for a plain transform
 
     template <class T, class... A>
     T& AddComponent(A&&... ctorArgs)

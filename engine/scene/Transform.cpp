@@ -163,7 +163,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     MarkDirty();
     engine::detail::World::Current().OnParentChanged(GetGameObject(), oldParent);
-    OnParentChanged();
+    OnParentChanged(worldPositionStays);
 }
 
 Transform& Transform::GetRoot()

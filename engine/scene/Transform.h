@@ -65,8 +65,9 @@ public:
     [[nodiscard]] glm::mat4 GetWorldToLocalMatrix() const;
 
 protected:
-    // Subclasses (RectTransform) react when their parent changes.
-    virtual void OnParentChanged() {}
+    // Subclasses (RectTransform) react when their parent changes; `worldPositionStays` says whether
+    // the world placement (true) or the local one (false) was kept.
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
     void MarkDirty();
 
 private:

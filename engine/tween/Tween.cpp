@@ -1,7 +1,12 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Quat.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -54,49 +59,90 @@ void Tween::AddOwner(TweenState& state, const Object& owner)
     state.targets.push_back(engine::detail::TweenTargetId(owner));
 }
 
-Tween Tween::Move(Transform& target, const glm::vec3& to, float duration)
+Tween Tween::Move(Transform& target, const Vector3& to, float duration)
 {
     return TargetTween(
         target, to, duration, [](const Transform& t) { return t.GetPosition(); },
-        [](Transform& t, const glm::vec3& from, const glm::vec3& end, float k) { t.SetPosition(glm::mix(from, end, k)); });
+        [](Transform& t, const Vector3& from, const Vector3& end, float k) { t.SetPosition(glm::mix(from, end, k)); });
 }
 
 Tween Tween::MoveX(Transform& target, float to, float duration) { return MoveAxis<0>(target, to, duration); }
 Tween Tween::MoveY(Transform& target, float to, float duration) { return MoveAxis<1>(target, to, duration); }
 Tween Tween::MoveZ(Transform& target, float to, float duration) { return MoveAxis<2>(target, to, duration); }
 
-Tween Tween::LocalMove(Transform& target, const glm::vec3& to, float duration)
+Tween Tween::LocalMove(Transform& target, const Vector3& to, float duration)
 {
     return TargetTween(
         target, to, duration, [](const Transform& t) { return t.GetLocalPosition(); },
-        [](Transform& t, const glm::vec3& from, const glm::vec3& end, float k) {
+        [](Transform& t, const Vector3& from, const Vector3& end, float k) {
             t.SetLocalPosition(glm::mix(from, end, k));
         });
 }
 
 Tween Tween::Scale(Transform& target, float to, float duration) { return Scale(target, glm::vec3(to), duration); }
 
-Tween Tween::Scale(Transform& target, const glm::vec3& to, float duration)
+Tween Tween::Scale(Transform& target, const Vector3& to, float duration)
 {
     return TargetTween(
         target, to, duration, [](const Transform& t) { return t.GetLocalScale(); },
-        [](Transform& t, const glm::vec3& from, const glm::vec3& end, float k) { t.SetLocalScale(glm::mix(from, end, k)); });
+        [](Transform& t, const Vector3& from, const Vector3& end, float k) { t.SetLocalScale(glm::mix(from, end, k)); });
 }
 
-Tween Tween::Rotate(Transform& target, const glm::vec3& toEuler, float duration)
+Tween Tween::Rotate(Transform& target, const Vector3& toEuler, float duration)
 {
     return TargetTween(
-        target, engine::detail::EulerToQuat(toEuler), duration, [](const Transform& t) { return t.GetRotation(); },
+        target, Quat::Euler(toEuler), duration, [](const Transform& t) { return t.GetRotation(); },
         [](Transform& t, const glm::quat& from, const glm::quat& end, float k) { t.SetRotation(glm::slerp(from, end, k)); });
 }
 
-Tween Tween::LocalRotate(Transform& target, const glm::vec3& toEuler, float duration)
+Tween Tween::LocalRotate(Transform& target, const Vector3& toEuler, float duration)
 {
     return TargetTween(
-        target, engine::detail::EulerToQuat(toEuler), duration, [](const Transform& t) { return t.GetLocalRotation(); },
+        target, Quat::Euler(toEuler), duration, [](const Transform& t) { return t.GetLocalRotation(); },
         [](Transform& t, const glm::quat& from, const glm::quat& end, float k) {
             t.SetLocalRotation(glm::slerp(from, end, k));
         });
+}
+
+Tween Tween::AnchorPos(RectTransform& target, Vector2 to, float duration)
+{
+    return TargetTween(
+        target, to, duration, [](const RectTransform& t) { return t.GetAnchoredPosition(); },
+        [](RectTransform& t, Vector2 from, Vector2 end, float k) { t.SetAnchoredPosition(glm::mix(from, end, k)); });
+}
+
+Tween Tween::AnchorPosY(RectTransform& target, float to, float duration)
+{
+    return TargetTween(
+        target, to, duration, [](const RectTransform& t) { return t.GetAnchoredPosition().y; },
+        [](RectTransform& t, float from, float end, float k) {
+            t.SetAnchoredPosition({t.GetAnchoredPosition().x, from + (end - from) * k});
+        });
+}
+
+Tween Tween::Color(Graphic& target, const ::Color& to, float duration)
+{
+    return TargetTween(
+        target, to, duration, [](const Graphic& g) { return g.GetColor(); },
+        [](Graphic& g, const ::Color& from, const ::Color& end, float k) { g.SetColor(from + (end - from) * k); });
+}
+
+Tween Tween::Fade(Graphic& target, float toAlpha, float duration)
+{
+    return TargetTween(
+        target, toAlpha, duration, [](const Graphic& g) { return g.GetColor().a; },
+        [](Graphic& g, float from, float end, float k) {
+            ::Color color = g.GetColor();
+            color.a = from + (end - from) * k;
+            g.SetColor(color);
+        });
+}
+
+Tween Tween::Fade(CanvasGroup& target, float toAlpha, float duration)
+{
+    return TargetTween(
+        target, toAlpha, duration, [](const CanvasGroup& g) { return g.GetAlpha(); },
+        [](CanvasGroup& g, float from, float end, float k) { g.SetAlpha(from + (end - from) * k); });
 }
 
 Tween Tween::Value(const Object& owner, float from, float to, float duration, std::function<void(float)> onValue)
@@ -163,10 +209,10 @@ Tween& Tween::SetEase(Ease ease)
     return *this;
 }
 
-Tween& Tween::SetEase(std::function<float(float)> curve)
+Tween& Tween::SetEase(const AnimationCurve& curve)
 {
     if (auto state = Live()) {
-        state->curve = std::move(curve);
+        state->curve = [curve](float t) { return curve.Evaluate(t); };
     }
     return *this;
 }

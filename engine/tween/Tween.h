@@ -3,12 +3,17 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenState.h"
 
-#include <glm/glm.hpp>
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
 
 #include <functional>
 #include <memory>
 
+class AnimationCurve;
+class CanvasGroup;
+class Graphic;
 class Object;
+class RectTransform;
 class Transform;
 
 // A handle to a running tween, with the builder calls that set it up. Tweens belong to their target
@@ -20,15 +25,22 @@ public:
     Tween() = default;
 
     // Transform tweens (world unless "Local").
-    static Tween Move(Transform& target, const glm::vec3& to, float duration);
+    static Tween Move(Transform& target, const Vector3& to, float duration);
     static Tween MoveX(Transform& target, float to, float duration);
     static Tween MoveY(Transform& target, float to, float duration);
     static Tween MoveZ(Transform& target, float to, float duration);
-    static Tween LocalMove(Transform& target, const glm::vec3& to, float duration);
+    static Tween LocalMove(Transform& target, const Vector3& to, float duration);
     static Tween Scale(Transform& target, float to, float duration);  // local scale, uniform
-    static Tween Scale(Transform& target, const glm::vec3& to, float duration);
-    static Tween Rotate(Transform& target, const glm::vec3& toEuler, float duration);
-    static Tween LocalRotate(Transform& target, const glm::vec3& toEuler, float duration);
+    static Tween Scale(Transform& target, const Vector3& to, float duration);
+    static Tween Rotate(Transform& target, const Vector3& toEuler, float duration);
+    static Tween LocalRotate(Transform& target, const Vector3& toEuler, float duration);
+
+    // Interface tweens.
+    static Tween AnchorPos(RectTransform& target, Vector2 to, float duration);
+    static Tween AnchorPosY(RectTransform& target, float to, float duration);
+    static Tween Color(Graphic& target, const ::Color& to, float duration);
+    static Tween Fade(Graphic& target, float toAlpha, float duration);
+    static Tween Fade(CanvasGroup& target, float toAlpha, float duration);
 
     // Plain values and delayed calls, owned by `owner`.
     static Tween Value(const Object& owner, float from, float to, float duration, std::function<void(float)> onValue);
@@ -43,7 +55,7 @@ public:
     [[nodiscard]] static bool IsTweening(const Object& target);
 
     Tween& SetEase(Ease ease);
-    Tween& SetEase(std::function<float(float)> curve);  // a custom curve over [0, 1]
+    Tween& SetEase(const AnimationCurve& curve);  // progress = curve(t), t in [0, 1]
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int loops, ELoopType type = ELoopType::Restart);  // -1: endless
     Tween& SetIgnoreTimeScale(bool ignore = true);

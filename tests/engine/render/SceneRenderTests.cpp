@@ -1,5 +1,6 @@
 // Scenes drawn headless through the engine: cameras into target textures and onto the screen,
 // layers, renderers, lights, canvases and screenshots.
+#include "RenderedWorldTest.h"
 #include "TestWorld.h"
 #include "engine/core/File.h"
 #include "engine/render/Camera.h"
@@ -75,22 +76,7 @@ Color32 At(const Texture2D& image, int x, int y)
     return image.GetPixels32()[static_cast<std::size_t>(y * image.GetWidth() + x)];
 }
 
-class SceneRender : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        TestWorldOptions options;
-        options.rendering = true;
-        m_world = std::make_unique<TestWorld>(options);
-        if (RenderDevice::Current() == nullptr) {
-            GTEST_SKIP() << "no OpenGL 3.3 context (SDL offscreen driver with Mesa's llvmpipe is needed)";
-        }
-    }
-    TestWorld& World() { return *m_world; }
-
-private:
-    std::unique_ptr<TestWorld> m_world;
-};
+using SceneRender = RenderedWorldTest;
 
 // Records the cameras that announced they are about to draw its object.
 class RenderWatcher : public Component {

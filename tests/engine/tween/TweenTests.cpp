@@ -1,10 +1,14 @@
 #include "TestWorld.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +66,12 @@ TEST_F(TweenFixture, ValueFollowsItsEaseAtChosenTimes)
 TEST_F(TweenFixture, CustomCurveReplacesTheEase)
 {
     float value = 0.f;
-    Tween::Value(recorder, 0.f, 1.f, 1.f, [&value](float v) { value = v; }).SetEase([](float t) { return t * 0.5f; });
+    const AnimationCurve curve({{0.f, 0.f, 0.f, 0.f}, {0.5f, 1.f, 0.f, 0.f}, {1.f, 0.f, 0.f, 0.f}});
+    Tween::Value(recorder, 0.f, 1.f, 1.f, [&value](float v) { value = v; }).SetEase(curve);
     world.Step(30);
-    EXPECT_NEAR(value, 0.25f, 1e-4f);
+    EXPECT_NEAR(value, 1.f, 1e-4f);
+    world.Step(30);
+    EXPECT_NEAR(value, 0.f, 1e-4f) << "a curve may end anywhere";
 }
 
 TEST_F(TweenFixture, TakesItsFirstStepTheFrameAfterItIsMadeAndCompletesInOrder)
@@ -308,4 +315,28 @@ TEST_F(TweenFixture, UnownedDelayedCallSurvivesSceneLoads)
     EXPECT_FALSE(ownedRan);
     EXPECT_TRUE(unownedRan);
     SceneRegistry::Clear();
+}
+
+TEST_F(TweenFixture, InterfaceTweensMoveFadeAndColour)
+{
+    GameObject& panel = GameObject::CreateUI("Panel");
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& image = panel.AddComponent<Image>();
+    RectTransform& rect = *panel.GetRectTransform();
+    Tween::Fade(group, 0.f, 0.5f).SetEase(Ease::Linear);
+    Tween::Fade(image, 0.5f, 0.5f).SetEase(Ease::Linear);
+    Tween::Color(image, Color(1.f, 0.f, 0.f, 0.5f), 1.f).SetEase(Ease::Linear).SetDelay(0.5f);
+    Tween::AnchorPosY(rect, 100.f, 0.5f).SetEase(Ease::Linear);
+    world.Step(15);
+    EXPECT_NEAR(group.GetAlpha(), 0.5f, 1e-4f);
+    EXPECT_NEAR(image.GetColor().a, 0.75f, 1e-4f);
+    EXPECT_NEAR(rect.GetAnchoredPosition().y, 50.f, 1e-3f);
+    world.Step(45);
+    EXPECT_FLOAT_EQ(group.GetAlpha(), 0.f);
+    EXPECT_NEAR(image.GetColor().g, 0.5f, 1e-4f) << "the colour tween starts from the faded colour";
+    Handle<Image> gone(image);
+    Object::Destroy(image);
+    world.Step(60);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(Tween::IsTweening(panel)) << "the colour tween ended with its graphic";
 }

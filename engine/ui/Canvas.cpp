@@ -1,0 +1,67 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+Canvas* ParentCanvas(const Canvas& canvas)
+{
+    Transform* parent = canvas.GetTransform().GetParent();
+    return parent != nullptr ? parent->GetGameObject().GetComponentInParent<Canvas>(true) : nullptr;
+}
+}  // namespace
+
+bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+
+Canvas& Canvas::GetRootCanvas()
+{
+    Canvas* root = this;
+    while (Canvas* parent = ParentCanvas(*root)) {
+        root = parent;
+    }
+    return *root;
+}
+
+int Canvas::GetSortingOrder() const
+{
+    if (m_overrideSorting) {
+        return m_sortingOrder;
+    }
+    const Canvas* parent = ParentCanvas(*this);
+    return parent != nullptr ? parent->GetSortingOrder() : m_sortingOrder;
+}
+
+float Canvas::GetScaleFactor()
+{
+    Canvas& root = GetRootCanvas();
+    const auto* scaler = root.GetComponent<CanvasScaler>();
+    return scaler != nullptr ? scaler->ComputeScaleFactor() : 1.f;
+}
+
+void Canvas::FitToScreen()
+{
+    RectTransform* rect = GetGameObject().GetRectTransform();
+    if (rect == nullptr || !IsRootCanvas()) {
+        return;
+    }
+    const float scale = GetScaleFactor();
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    rect->SetAnchors(Vector2(0.f), Vector2(0.f));
+    rect->SetPivot(Vector2(0.5f));
+    rect->SetSizeDelta(screen / scale);
+    const Vector3 parentScale = rect->GetParent() != nullptr ? rect->GetParent()->GetLossyScale() : Vector3(1.f);
+    rect->SetLocalScale(Vector3(scale) / parentScale);
+    rect->SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+    rect->SetPosition(Vector3(screen * 0.5f, 0.f));
+}
+
+void Canvas::OnEnable()
+{
+    engine::detail::UiSystem::Current().AddCanvas(*this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() { engine::detail::UiSystem::Current().RemoveCanvas(*this); }

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/ui/LayoutGroup.h"
+
+// Places the children one after another along one axis with spacing. Children keep their sizes
+// unless the group controls a size; force-expand shares the free space among them (as size when
+// the group controls it, else as room around each child).
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    [[nodiscard]] float GetSpacing() const { return m_spacing; }
+    void SetSpacing(float spacing) { m_spacing = spacing; }
+    void SetChildControlSize(bool width, bool height);
+    void SetChildForceExpand(bool width, bool height);
+
+    void SetLayout() override;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(int mainAxis) : m_mainAxis(mainAxis) {}
+
+private:
+    void PlaceMainAxis(const std::vector<RectTransform*>& children, float inner) const;
+    void PlaceCrossAxis(const std::vector<RectTransform*>& children, float inner) const;
+
+    int m_mainAxis;
+    float m_spacing = 0.f;
+    bool m_controlSize[2] = {false, false};
+    bool m_forceExpand[2] = {true, true};
+};
+
+class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(0) {}
+};
+
+class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(1) {}
+};

@@ -1,0 +1,39 @@
+#include "engine/ui/UiCanvasRenderer.h"
+
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine::detail {
+
+UiCanvasRenderer::UiCanvasRenderer() : m_registration(CanvasRenderers::Register(*this)) {}
+
+void UiCanvasRenderer::RenderCanvases(UiDrawList& drawList)
+{
+    std::vector<UiMeshPart> parts;
+    std::vector<UiVertex> vertices;
+    for (const UiElement& element : CollectUiElements()) {
+        const RectTransform* rect = element.graphic->GetRectTransform();
+        if (rect == nullptr || element.alpha <= 0.f) {
+            continue;
+        }
+        parts.clear();
+        element.graphic->PopulateParts(parts);
+        Color multiplier = element.graphic->GetTint();
+        multiplier.a *= element.alpha;
+        drawList.SetClipRect(element.clip);
+        for (const UiMeshPart& part : parts) {
+            vertices.clear();
+            for (const UiMesh::Vertex& v : part.mesh.vertices) {
+                const Vector3 world = rect->TransformPoint(Vector3(v.position, 0.f));
+                vertices.push_back({Vector2(world), v.uv, v.color * multiplier});
+            }
+            drawList.AddTriangles(vertices, part.mesh.indices, part.texture);
+        }
+    }
+    drawList.SetClipRect(std::nullopt);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,78 @@
+#include "engine/ui/UiFactory.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+constexpr Color LabelColor{0.196f, 0.196f, 0.196f, 1.f};
+constexpr Vector2 ButtonSize{320.f, 100.f};
+constexpr int ButtonFontSize = 40;
+}  // namespace
+
+Canvas& UiFactory::Canvas(std::string name, int sortingOrder, Transform* parent)
+{
+    GameObject& object = GameObject::CreateUI(std::move(name), parent);
+    object.AddComponent<CanvasScaler>();
+    auto& canvas = object.AddComponent<::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    return canvas;
+}
+
+Image& UiFactory::Panel(Transform& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax)
+{
+    GameObject& object = GameObject::CreateUI(std::move(name), &parent);
+    RectTransform& rect = *object.GetRectTransform();
+    Stretch(rect);
+    rect.SetAnchors(anchorMin, anchorMax);
+    return object.AddComponent<::Image>();
+}
+
+Image& UiFactory::Image(Transform& parent, std::string name, std::shared_ptr<Sprite> sprite, Vector2 size)
+{
+    GameObject& object = GameObject::CreateUI(std::move(name), &parent);
+    auto& image = object.AddComponent<::Image>();
+    const bool hasSprite = sprite != nullptr;
+    image.SetSprite(std::move(sprite));
+    if (size == Vector2(0.f) && hasSprite) {
+        image.SetNativeSize();
+    } else {
+        object.GetRectTransform()->SetSizeDelta(size);
+    }
+    return image;
+}
+
+Text& UiFactory::Text(Transform& parent, std::string name, std::string text, int fontSize)
+{
+    GameObject& object = GameObject::CreateUI(std::move(name), &parent);
+    Stretch(*object.GetRectTransform());
+    auto& label = object.AddComponent<::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetAlignment(ETextAnchor::MiddleCenter);
+    label.SetColor(LabelColor);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Button& UiFactory::Button(Transform& parent, std::string name, std::string label)
+{
+    GameObject& object = GameObject::CreateUI(std::move(name), &parent);
+    object.GetRectTransform()->SetSizeDelta(ButtonSize);
+    object.AddComponent<::Image>();
+    auto& button = object.AddComponent<::Button>();
+    Text(object.GetTransform(), "Text", std::move(label), ButtonFontSize);
+    return button;
+}
+
+void UiFactory::Stretch(RectTransform& rect)
+{
+    rect.SetLocalScale(Vector3(1.f));
+    rect.SetAnchors(Vector2(0.f), Vector2(1.f));
+    rect.SetAnchoredPosition3D(Vector3(0.f));
+    rect.SetSizeDelta(Vector2(0.f));
+}
