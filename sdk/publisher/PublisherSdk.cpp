@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/DateTicks.h"
 #include "engine/time/Time.h"
+#include "sdk/publisher/SdkOverlayPainter.h"
 
 #include <cassert>
 #include <sstream>
@@ -33,11 +34,13 @@ std::optional<bool> ParseScriptBool(std::string_view word)
 
 }  // namespace
 
-PublisherSdk::PublisherSdk(const PublisherSdkOptions& options, const std::filesystem::path& dataDir)
+PublisherSdk::PublisherSdk(const PublisherSdkOptions& options, const std::filesystem::path& dataDir, Vector2 screenSize)
     : m_showDialogs(options.showDialogs),
       m_videos(options.videoMode, options.rewardedReady, options.reloadSeconds),
       m_calls(InDataDir(dataDir, "analytics.jsonl")),
-      m_consent(InDataDir(dataDir, "sdk.json"))
+      m_consent(InDataDir(dataDir, "sdk.json")),
+      m_screenSize(screenSize),
+      m_canvas(CanvasRenderers::Register(*this, RewardedVideoOverlay::SortingOrder))
 {
     if (options.consent) {
         m_consent.Set(static_cast<EConsentState>(*options.consent));
@@ -46,7 +49,7 @@ PublisherSdk::PublisherSdk(const PublisherSdkOptions& options, const std::filesy
 
 PublisherSdk& PublisherSdk::Install(Engine& engine, const PublisherSdkOptions& options)
 {
-    engine.AddSystem(std::make_unique<PublisherSdk>(options, engine.Config().dataDir));
+    engine.AddSystem(std::make_unique<PublisherSdk>(options, engine.Config().dataDir, Vector2(engine.Config().screen)));
     return *engine.GetSystem<PublisherSdk>();
 }
 
@@ -167,6 +170,29 @@ bool PublisherSdk::HandleBackKey()
     return false;
 }
 
+bool PublisherSdk::HandleTap(Vector2 screenPoint)
+{
+    if (const RewardedVideoOverlay* overlay = VideoOverlay()) {
+        if (SdkOverlayLayout::ForVideo(m_screenSize, overlay->Progress()).closeButton.Contains(screenPoint)) {
+            CloseVideo();
+        }
+        return true;
+    }
+    if (!m_dialog) {
+        return false;
+    }
+    const SdkOverlayLayout layout = SdkOverlayLayout::ForDialog(m_screenSize, *m_dialog);
+    if (layout.closeButton.Contains(screenPoint)) {
+        CloseDialog();
+    }
+    for (std::size_t i = 0; i < layout.consentButtons.size(); ++i) {
+        if (layout.consentButtons[i].Contains(screenPoint)) {
+            PickConsent(static_cast<EConsentState>(i));
+        }
+    }
+    return true;
+}
+
 void PublisherSdk::ResolveVideo(bool watched)
 {
     if (!m_videos.Resolve(watched)) {
@@ -209,6 +235,15 @@ bool PublisherSdk::RunScriptCommand(std::string_view command, std::string& error
 void PublisherSdk::OnAfterInput() { m_videos.Update(); }
 
 void PublisherSdk::OnPersist() { m_calls.Flush(); }
+
+void PublisherSdk::RenderCanvases(UiDrawList& drawList)
+{
+    if (const RewardedVideoOverlay* overlay = VideoOverlay()) {
+        SdkOverlayPainter::PaintVideo(drawList, *overlay, m_screenSize);
+    } else if (m_dialog) {
+        SdkOverlayPainter::PaintDialog(drawList, *m_dialog, m_screenSize);
+    }
+}
 
 void PublisherSdk::OnQuit()
 {

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/app/EngineSystem.h"
 #include "engine/core/Event.h"
+#include "engine/render/CanvasRenderers.h"
 #include "sdk/publisher/AnalyticsParams.h"
 #include "sdk/publisher/ConsentStore.h"
 #include "sdk/publisher/PublisherSdkOptions.h"
 #include "sdk/publisher/RewardedVideos.h"
 #include "sdk/publisher/SdkCallLog.h"
 #include "sdk/publisher/SdkDialog.h"
+#include "sdk/publisher/SdkOverlayLayout.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,11 +22,12 @@ class Engine;
 // The stand-in for the publisher's SDK: rewarded videos, interstitials (never shown), banners (none),
 // progression analytics, the privacy consent and its dialog, the rate-us dialog and the pause-music
 // signal. It lives in the engine as a system: its results and events reach the game in the input
-// phase, at least one frame after the request. Every call is recorded for tests.
-class PublisherSdk final : public EngineSystem {
+// phase, at least one frame after the request. Its modal layers draw above every canvas. Every
+// call is recorded for tests.
+class PublisherSdk final : public EngineSystem, public ICanvasRenderer {
 public:
-    // dataDir holds analytics.jsonl and sdk.json; empty: no files.
-    PublisherSdk(const PublisherSdkOptions& options, const std::filesystem::path& dataDir);
+    // dataDir holds analytics.jsonl and sdk.json; empty: no files. The screen is the logical one.
+    PublisherSdk(const PublisherSdkOptions& options, const std::filesystem::path& dataDir, Vector2 screenSize);
 
     static PublisherSdk& Install(Engine& engine, const PublisherSdkOptions& options);
     [[nodiscard]] static PublisherSdk& Instance();  // the running engine's; it must be installed
@@ -72,6 +75,9 @@ public:
     void CloseDialog();
     void PickConsent(EConsentState state);  // in the privacy dialog: saved, and the dialog closes
     bool HandleBackKey();                   // closes the top modal layer; false when none is open
+    // A tap on the logical screen (bottom-left origin): while a modal layer is open its buttons act
+    // and every tap is swallowed; false when none is open, so the tap belongs to the game.
+    bool HandleTap(Vector2 screenPoint);
 
     // Tests and scripts.
     void SetRewardedReady(bool ready) { m_videos.SetReady(ready); }
@@ -90,6 +96,7 @@ public:
     void OnAfterInput() override;
     void OnPersist() override;
     void OnQuit() override;
+    void RenderCanvases(UiDrawList& drawList) override;
 
 private:
     void RecordAnalytics(std::string name, const AnalyticsParams& params, std::optional<int> missionId, std::optional<int> target);
@@ -108,4 +115,6 @@ private:
     Event<> m_bannerModalShown;
     Event<> m_bannerModalClosed;
     Event<> m_promotionReady;
+    Vector2 m_screenSize;
+    CanvasRendererRegistration m_canvas;
 };
