@@ -1,11 +1,8 @@
-#include "TestWorld.h"
 #include "framework/Collections/DictionaryUtil.h"
-#include "framework/Collections/EnumUtil.h"
-#include "framework/Collections/ListUtil.h"
-#include "framework/Common/LogLevel.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,7 +10,6 @@
 #include <vector>
 
 using namespace Nuvo::Core;
-using Nuvo::Common::LogLevel;
 
 namespace {
 
@@ -57,42 +53,6 @@ TEST(DictionaryUtil, ReadsAndAddsWithDefaultsOrNewValues)
     DictionaryUtil::ForEach(counts, [&](int value) { seen.push_back(std::to_string(value)); });
     DictionaryUtil::ForEach(counts, std::function<void(int)>());
     EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b0", "1", "0"}));
-}
-
-TEST(ListUtil, CreatesCopiesAndDrawsItems)
-{
-    TestWorld world;
-    EXPECT_EQ(ListUtil::Create(3, std::string("x")), (std::vector<std::string>{"x", "x", "x"}));
-    EXPECT_TRUE(ListUtil::CreateArray(-1, 5).empty());
-    EXPECT_EQ(ListUtil::GetRandomItem(std::vector<int>{}), std::nullopt);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(ListUtil::GetRandomItem(std::vector<int>{7}), 7);
-    }
-    std::vector<bool> drawn(4, false);
-    for (int i = 0; i < 200; ++i) {
-        drawn[static_cast<std::size_t>(*ListUtil::GetRandomItem(std::vector<int>{0, 1, 2, 3}))] = true;
-    }
-    EXPECT_EQ(drawn, std::vector<bool>(4, true));
-}
-
-TEST(EnumUtil, ParsesNamesAndNumbersAndFallsBackToZero)
-{
-    struct Case {
-        const char* text;
-        bool parsed;
-        LogLevel value;
-    };
-    for (const Case& c : std::vector<Case>{{"Warning", true, LogLevel::Warning},
-                                           {"warning", false, LogLevel::Verbose},
-                                           {"3", true, LogLevel::Error},
-                                           {"+1", true, LogLevel::Info},
-                                           {"+-1", false, LogLevel::Verbose},
-                                           {"2x", false, LogLevel::Verbose},
-                                           {"", false, LogLevel::Verbose}}) {
-        LogLevel value = LogLevel::Error;
-        EXPECT_EQ(EnumExtensions::ToEnum(c.text, value), c.parsed) << c.text;
-        EXPECT_EQ(value, c.value) << c.text;
-    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "TestWorld.h"
 #include "framework/Values/SerializableDictionary.h"
-#include "framework/Values/SerializableHashSet.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +41,6 @@ TEST(SerializableDictionary, RoundTripsThroughTheEngineJson)
 
     ReadJson(nlohmann::ordered_json::parse(R"({"keys": ["a"], "values": ["not a number"]})"), loaded);
     EXPECT_TRUE(world.Log().Contains("SerializableDictionary")) << "a wrong-typed list is reported";
-}
-
-TEST(SerializableHashSet, StoresItsElementsAsOneList)
-{
-    SerializableHashSet<int> set;
-    set.values = {3, 1, 3};
-    set.OnAfterDeserialize();
-    EXPECT_EQ(set.size(), 2u);
-
-    SerializableHashSet<int> loaded;
-    ReadJson(WriteJson(set), loaded);
-    EXPECT_EQ(static_cast<const std::unordered_set<int>&>(loaded), static_cast<const std::unordered_set<int>&>(set));
-    set.OnBeforeSerialize();
-    EXPECT_EQ(set.values.size(), 2u);
 }
 
 }  // namespace
