@@ -1,5 +1,6 @@
 #include "app/BootScene.h"
 
+#include "app/PreviewStage.h"
 #include "engine/core/Log.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
@@ -24,4 +25,8 @@ private:
 };
 }  // namespace
 
-void BuildBootScene(BuildContext& context) { context.Create("Boot").AddComponent<Heartbeat>(); }
+void BuildBootScene(BuildContext& context)
+{
+    context.Create("Boot").AddComponent<Heartbeat>();
+    BuildPreviewStage(context);
+}

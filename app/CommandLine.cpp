@@ -14,6 +14,28 @@ bool ParseNumber(const std::string& text, T& out)
 // Options that take a value and belong to other modules; kept for them as name/value pairs.
 const char* const ValueOptions[] = {"--dt", "--utc", "--size", "--safe-area", "--sdk-rv", "--sdk-rv-ready",
                                     "--sdk-rv-reload", "--sdk-consent"};
+// "shot.png@30" asks for frame 30; an '@' not followed by a frame number belongs to the name.
+ScreenshotRequest ParseScreenshot(const std::string& text)
+{
+    const auto at = text.rfind('@');
+    int frame = 0;
+    if (at != std::string::npos && at > 0 && ParseNumber(text.substr(at + 1), frame) && frame > 0) {
+        return ScreenshotRequest{text.substr(0, at), frame};
+    }
+    return ScreenshotRequest{text, std::nullopt};
+}
+
+std::optional<glm::ivec2> ParseSize(const std::string& text)
+{
+    const auto x = text.find('x');
+    glm::ivec2 size(0);
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), size.x) || !ParseNumber(text.substr(x + 1), size.y) ||
+        size.x <= 0 || size.y <= 0) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 const char* const FlagOptions[] = {"--debug-panel", "--haptics-flash", "--render", "--no-audio-decode"};
 }  // namespace
 
@@ -73,7 +95,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args)
             } else if (name == "--script") {
                 options.script = v;
             } else if (name == "--screenshot") {
-                options.screenshot = v;
+                options.screenshots.push_back(ParseScreenshot(v));
             } else if (name == "--language") {
                 options.language = v;
             } else {
@@ -85,6 +107,9 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args)
                 if (name == option) {
                     if (!next(v)) {
                         return {std::nullopt, name + " needs a value"};
+                    }
+                    if (name == "--size" && !ParseSize(v)) {
+                        return {std::nullopt, "--size needs WIDTHxHEIGHT, as in 405x720"};
                     }
                     options.extra.push_back(name);
                     options.extra.push_back(v);
@@ -114,4 +139,10 @@ std::optional<std::string> CommandLine::Extra(const std::string& name) const
         }
     }
     return std::nullopt;
+}
+
+std::optional<glm::ivec2> CommandLine::Size() const
+{
+    const auto text = Extra("--size");
+    return text ? ParseSize(*text) : std::nullopt;
 }

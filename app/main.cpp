@@ -4,6 +4,8 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/haptics/Haptics.h"
 #include "sdk/publisher/PublisherSdk.h"
@@ -47,6 +49,37 @@ ELogLevel ParseLogLevel(const std::string& name)
     return ELogLevel::Info;
 }
 
+// Steps the engine until it quits or `frames` frames ran (-1: no limit), asking for each screenshot
+// just before its frame. Screenshots of "the last frame" in a run without a limit are written from
+// the last presented frame once the player has closed the window.
+int RunFrames(Engine& engine, int frames, const std::vector<ScreenshotRequest>& screenshots)
+{
+    int ran = 0;
+    while (!engine.HasQuit() && (frames < 0 || ran < frames)) {
+        const int frame = ran + 1;
+        for (const ScreenshotRequest& shot : screenshots) {
+            if (shot.frame ? *shot.frame == frame : frame == frames) {
+                ScreenCapture::CaptureScreenshot(shot.path);
+            }
+        }
+        engine.Step();
+        ++ran;
+    }
+    RenderSystem* render = engine.GetSystem<RenderSystem>();
+    for (const ScreenshotRequest& shot : screenshots) {
+        if (render == nullptr) {
+            Log::Error("main: nothing is drawn, so " + shot.path.string() + " was not written");
+        } else if (!shot.frame && frames < 0) {
+            ScreenCapture::CaptureScreenshot(shot.path);
+            ScreenCapture::WritePending(render->Device().GetScreenTarget());
+        } else if (shot.frame && *shot.frame > ran) {
+            Log::Warning("main: " + shot.path.string() + " asked for frame " + std::to_string(*shot.frame) +
+                         ", but the run ended after frame " + std::to_string(ran));
+        }
+    }
+    return ran;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -78,6 +111,10 @@ int main(int argc, char** argv)
     EngineConfig config;
     config.headless = headless;
     config.rendering = true;
+    if (const auto size = options.Size()) {
+        // A window opens at that size; headless it is the size of the faked device's screen.
+        (headless ? config.screen : config.windowSize) = *size;
+    }
     config.dataDir = options.dataDir.empty() ? Paths::DefaultPersistentData() : options.dataDir;
     config.contentDir = Paths::FindContent(options.contentDir, ExecutableDir());
     config.memoryMb = options.memoryMb > 0 ? options.memoryMb : Application::ReadMemoryFromSystem();
@@ -90,6 +127,14 @@ int main(int argc, char** argv)
         config.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     Engine engine(std::move(config));
+    RenderSystem* render = engine.GetSystem<RenderSystem>();
+    if (!headless && render == nullptr) {
+        std::fprintf(stderr, "ballet: no window with OpenGL 3.3 could be opened (see the log); try --headless\n");
+        return 1;
+    }
+    if (render != nullptr && options.Extra("--render")) {
+        render->SetRenderEveryFrame(true);
+    }
     PublisherSdk::Install(engine, sdkOptions);
     Log::Info("main: seed " + std::to_string(engine.Config().seed) + ", data folder " +
               engine.Config().dataDir.string());
@@ -97,7 +142,7 @@ int main(int argc, char** argv)
     SceneManager::LoadScene("Boot");
 
     const int frames = options.frames.value_or(headless ? 600 : -1);
-    const int ran = engine.Run(frames);
+    const int ran = RunFrames(engine, frames, options.screenshots);
     if (!engine.HasQuit()) {
         Application::Quit();
         engine.Step();

@@ -26,3 +26,22 @@ TEST(CommandLine, RefusesBadArguments)
         EXPECT_FALSE(result.error.empty());
     }
 }
+
+TEST(CommandLine, ReadsScreenshotsWithOptionalFramesAndTheWindowSize)
+{
+    const auto result = CommandLine::Parse({"--screenshot", "a.png", "--screenshot", "shots/b@2x.png@30",
+                                            "--screenshot=c@x.png", "--size", "540x960"});
+    ASSERT_TRUE(result.options) << result.error;
+    const auto& shots = result.options->screenshots;
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots[0].path, "a.png");
+    EXPECT_FALSE(shots[0].frame) << "no frame: the last one";
+    EXPECT_EQ(shots[1].path, "shots/b@2x.png");
+    EXPECT_EQ(shots[1].frame, 30);
+    EXPECT_EQ(shots[2].path, "c@x.png") << "an '@' without a frame number is part of the name";
+    EXPECT_EQ(result.options->Size(), glm::ivec2(540, 960));
+
+    for (const char* bad : {"540", "0x960", "axb", "540x"}) {
+        EXPECT_FALSE(CommandLine::Parse({"--size", bad}).options) << bad;
+    }
+}

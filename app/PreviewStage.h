@@ -1,0 +1,7 @@
+#pragma once
+
+class BuildContext;
+
+// A lit stage (floor, back curtain, spot) with the preview dancer and a main camera framing her,
+// so the window and headless screenshots show a scene.
+void BuildPreviewStage(BuildContext& context);
