@@ -42,7 +42,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path)
     if (!EnsureTtf()) {
         return nullptr;
     }
-    std::shared_ptr<Font> font(new Font(path, path.stem().string()));
+    std::shared_ptr<Font> font(new Font(path));
+    font->SetName(path.stem().string());
     if (font->Face(16) == nullptr) {
         return nullptr;
     }
@@ -55,7 +56,13 @@ std::shared_ptr<Font> Font::Default()
     return font;
 }
 
-Font::Font(std::filesystem::path path, std::string name) : m_path(std::move(path)), m_name(std::move(name)) {}
+Font::Font(std::filesystem::path path) : m_path(std::move(path)) {}
+
+std::shared_ptr<Font> Font::LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t>)
+{
+    // SDL2_ttf opens a face per size, so the font keeps its file rather than the bytes.
+    return Load(file);
+}
 
 Font::~Font()
 {

@@ -1,19 +1,26 @@
 #pragma once
 #include "engine/math/MathTypes.h"
+#include "engine/resources/Asset.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Texture2D;
 typedef struct _TTF_Font TTF_Font;
 
 // A TrueType font opened with SDL2_ttf, one face per pixel size on demand. Rasterising needs no
 // render context, so text can be measured and drawn into textures in every mode.
-class Font {
+class Font : public Asset {
 public:
+    static constexpr std::array<std::string_view, 1> Extensions{".ttf"};
+    static std::shared_ptr<Font> LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes);
+
     inline static const std::filesystem::path DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // Null, with "Font->Load: ..." logged, when the file is missing or no font.
@@ -25,7 +32,6 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    [[nodiscard]] const std::string& GetName() const { return m_name; }
     [[nodiscard]] int GetLineHeight(int pixelSize) const;
     // Width and height of the text as RenderText would draw it; a wrap width of 0 breaks only at
     // "\n". Empty text measures 0 wide and one line high.
@@ -35,10 +41,9 @@ public:
     [[nodiscard]] std::shared_ptr<Texture2D> RenderText(int pixelSize, std::string_view text, int wrapWidth = 0) const;
 
 private:
-    Font(std::filesystem::path path, std::string name);
+    explicit Font(std::filesystem::path path);
     [[nodiscard]] TTF_Font* Face(int pixelSize) const;
 
     std::filesystem::path m_path;
-    std::string m_name;
     mutable std::map<int, TTF_Font*> m_faces;
 };

@@ -1,23 +1,33 @@
 #pragma once
 #include "engine/render/Texture.h"
+#include "engine/resources/Asset.h"
 #include "engine/math/Color.h"
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A shader name with named colours, textures and floats.
 // Shaders: "Lit" (_Color, _MainTex, _Mask), "Unlit" and "UI" (_Color, _MainTex). "UI" draws
 // blended without depth writes; the others are opaque. A property exists when the shader declares
 // it or when it has been set (authored materials may carry their own, like "_OutlineColor").
-class Material {
+class Material : public Asset {
 public:
+    // A JSON file {"shader": "Lit", "colors": {"_Color": "#rrggbb[aa]" or [r, g, b, a]},
+    // "textures": {"_MainTex": "<resources path>"}, "floats": {"_Glossiness": 0.5}}; every key
+    // optional. Null and one error line for malformed JSON; a texture that does not load leaves its
+    // slot empty (the loader says which).
+    static constexpr std::array<std::string_view, 1> Extensions{".mat.json"};
+    static std::shared_ptr<Material> LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes);
+
     // An unknown shader name is logged and drawn as "Lit".
     explicit Material(std::string_view shader = "Lit", std::string name = "Material");
 
-    [[nodiscard]] const std::string& GetName() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
     [[nodiscard]] const std::string& GetShader() const { return m_shader; }
     [[nodiscard]] static bool IsKnownShader(std::string_view shader);
 
@@ -44,7 +54,6 @@ private:
     [[nodiscard]] bool Declares(std::string_view name) const;
 
     std::string m_shader;
-    std::string m_name;
     std::map<std::string, Color, std::less<>> m_colors;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_textures;
     std::map<std::string, float, std::less<>> m_floats;

@@ -49,13 +49,13 @@ const std::vector<int>& Mesh::GetTriangles(int subMesh) const
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh)
 {
     if (subMesh < 0) {
-        Log::Error("Mesh->SetTriangles: negative sub-mesh index on '" + m_name + "'");
+        Log::Error("Mesh->SetTriangles: negative sub-mesh index on '" + GetName() + "'");
         return;
     }
     const bool inRange = std::all_of(triangles.begin(), triangles.end(),
                                      [this](int index) { return index >= 0 && index < GetVertexCount(); });
     if (!inRange || triangles.size() % 3 != 0) {
-        Log::Error("Mesh->SetTriangles: indices of '" + m_name + "' do not form triangles of its " +
+        Log::Error("Mesh->SetTriangles: indices of '" + GetName() + "' do not form triangles of its " +
                    std::to_string(GetVertexCount()) + " vertices");
         return;
     }
@@ -92,7 +92,7 @@ void Mesh::AddBlendShape(BlendShape shape)
 {
     const bool normalsFit = shape.deltaNormals.empty() || shape.deltaNormals.size() == m_vertices.size();
     if (shape.deltaVertices.size() != m_vertices.size() || !normalsFit) {
-        Log::Error("Mesh->AddBlendShape: '" + shape.name + "' does not have one delta per vertex of '" + m_name + "'");
+        Log::Error("Mesh->AddBlendShape: '" + shape.name + "' does not have one delta per vertex of '" + GetName() + "'");
         return;
     }
     m_blendShapes.push_back(std::move(shape));
@@ -167,7 +167,7 @@ std::vector<std::vector<std::uint32_t>> Mesh::GpuSubMeshes() const
         }
     }
     if (dropped) {
-        Log::Warning("Mesh->Upload: '" + m_name + "' has triangles beyond its vertices; they are not drawn");
+        Log::Warning("Mesh->Upload: '" + GetName() + "' has triangles beyond its vertices; they are not drawn");
     }
     return out;
 }

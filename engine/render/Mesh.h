@@ -3,6 +3,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/resources/Asset.h"
 
 #include <string>
 #include <string_view>
@@ -24,13 +25,10 @@ struct BlendShape {
 // Triangle geometry with optional skinning data. Triangles wind so that cross(b - a, c - a)
 // points out of the surface (front faces are clockwise as seen in our left-handed world).
 // Missing normals, uv or colours default to zero, zero and white.
-class Mesh {
+class Mesh : public Asset {
 public:
     Mesh() = default;
-    explicit Mesh(std::string name) : m_name(std::move(name)) {}
-
-    [[nodiscard]] const std::string& GetName() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    explicit Mesh(std::string name) { SetName(std::move(name)); }
 
     [[nodiscard]] const std::vector<Vector3>& GetVertices() const { return m_vertices; }
     void SetVertices(std::vector<Vector3> vertices);
@@ -76,7 +74,6 @@ public:
 private:
     void Changed() { ++m_version; }
 
-    std::string m_name;
     std::vector<Vector3> m_vertices;
     std::vector<Vector3> m_normals;
     std::vector<Vector2> m_uv;

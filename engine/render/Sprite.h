@@ -1,15 +1,25 @@
 #pragma once
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Asset.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
-#include <string>
+#include <string_view>
+#include <vector>
 
 // A rectangle of a texture with a pivot and nine-slice borders. Sprites share their texture:
 // when it is destroyed the sprite draws nothing.
-class Sprite {
+class Sprite : public Asset {
 public:
+    // A PNG as a whole-texture sprite with a centre pivot, unless "<name>.sprite.json" beside it
+    // gives {"rect": [x, y, w, h], "pivot": [x, y], "border": [l, b, r, t], "pixelsPerUnit": n}.
+    static constexpr std::array<std::string_view, 1> Extensions{".png"};
+    static std::shared_ptr<Sprite> LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes);
+
     // rect in texture pixels (clamped to the texture, logged when it had to be); pivot normalised
     // to the rect; border = left, bottom, right, top in pixels.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect& rect, const Vector2& pivot,
@@ -23,8 +33,6 @@ public:
     [[nodiscard]] const Vector4& GetBorder() const { return m_border; }
     [[nodiscard]] float GetPixelsPerUnit() const { return m_pixelsPerUnit; }
     [[nodiscard]] Rect GetUvRect() const;   // the rect in 0..1 texture coordinates
-    [[nodiscard]] const std::string& GetName() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
 
     Sprite(std::shared_ptr<Texture2D> texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit,
            const Vector4& border);
@@ -35,5 +43,4 @@ private:
     Vector2 m_pivot;
     float m_pixelsPerUnit;
     Vector4 m_border;
-    std::string m_name;
 };

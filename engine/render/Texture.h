@@ -1,13 +1,12 @@
 #pragma once
-#include <string>
-#include <utility>
+#include "engine/resources/Asset.h"
 
 enum class EFilterMode { Point, Bilinear, Trilinear };
 enum class ETextureWrapMode { Repeat, Clamp, Mirror };
 
 // What materials, sprites and UI images refer to: a Texture2D (CPU pixels) or a RenderTexture
 // (a camera target). Shared-owned; a destroyed texture draws as nothing.
-class Texture {
+class Texture : public Asset {
 public:
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;
@@ -15,8 +14,6 @@ public:
 
     [[nodiscard]] int GetWidth() const { return m_width; }
     [[nodiscard]] int GetHeight() const { return m_height; }
-    [[nodiscard]] const std::string& GetName() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
     [[nodiscard]] EFilterMode GetFilterMode() const { return m_filterMode; }
     void SetFilterMode(EFilterMode mode);
     [[nodiscard]] ETextureWrapMode GetWrapMode() const { return m_wrapMode; }
@@ -38,7 +35,6 @@ protected:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::string m_name;
     EFilterMode m_filterMode = EFilterMode::Bilinear;
     ETextureWrapMode m_wrapMode = ETextureWrapMode::Repeat;
     bool m_samplerDirty = true;

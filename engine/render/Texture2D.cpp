@@ -31,6 +31,16 @@ int WrapCoordinate(int value, int size, ETextureWrapMode mode)
 
 }  // namespace
 
+std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes)
+{
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (!texture->LoadImage(bytes)) {
+        Log::Error("Texture2D->LoadFromFile: " + file.string() + " is no image");
+        return nullptr;
+    }
+    return texture;
+}
+
 Texture2D::Texture2D(int width, int height, ETextureFormat format, bool mipChain)
     : Texture(std::max(width, 0), std::max(height, 0)), m_format(format), m_mipChain(mipChain)
 {

@@ -4,8 +4,12 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // RGBA32 and ARGB32 keep alpha (they differ only in the byte order of the platform they came
@@ -16,6 +20,10 @@ enum class ETextureFormat { RGBA32, RGB24, ARGB32 };
 // marks it for upload, which happens the next time it is drawn.
 class Texture2D final : public Texture {
 public:
+    static constexpr std::array<std::string_view, 1> Extensions{".png"};
+    // Null, with a log line, for a file that is no image.
+    static std::shared_ptr<Texture2D> LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes);
+
     Texture2D(int width, int height, ETextureFormat format = ETextureFormat::RGBA32, bool mipChain = false);
 
     [[nodiscard]] ETextureFormat GetFormat() const { return m_format; }
