@@ -111,6 +111,10 @@ void Fan(Surface& surface, const Vector3& center, const Vector3& normal, int seg
 
 int AtLeast(int value, int minimum) { return std::max(value, minimum); }
 
+// cos(latitude), exactly 0 on the first and last ring, so the poles are single points and the
+// triangles meeting there are exactly flat rather than slivers of random facing.
+float RingScale(float latitude, float t) { return t <= 0.f || t >= 1.f ? 0.f : std::cos(latitude); }
+
 }  // namespace
 
 Mesh MeshBuilder::Capsule(float radius0, float radius1, float length, int segments)
@@ -127,7 +131,8 @@ Mesh MeshBuilder::Capsule(float radius0, float radius1, float length, int segmen
                                       : static_cast<float>(ring - capRings - 1) / static_cast<float>(capRings) * 0.5f * Pi;
         const float radius = bottom ? radius0 : radius1;
         const float centerY = bottom ? 0.f : length;
-        const Vector3 direction(std::cos(latitude) * std::cos(angle), std::sin(latitude), std::cos(latitude) * std::sin(angle));
+        const float scale = RingScale(latitude, t);
+        const Vector3 direction(scale * std::cos(angle), std::sin(latitude), scale * std::sin(angle));
         return SurfacePoint{Vector3(0.f, centerY, 0.f) + direction * radius, direction};
     });
     return surface.ToMesh("Capsule");
@@ -147,7 +152,8 @@ Mesh MeshBuilder::Ellipsoid(const Vector3& radii, int segments)
     Surface surface;
     Revolve(surface, rings, segments, [=](float t, float angle) {
         const float latitude = (t - 0.5f) * Pi;
-        const Vector3 unit(std::cos(latitude) * std::cos(angle), std::sin(latitude), std::cos(latitude) * std::sin(angle));
+        const float ring = RingScale(latitude, t);
+        const Vector3 unit(ring * std::cos(angle), std::sin(latitude), ring * std::sin(angle));
         const Vector3 normal = unit / glm::max(radii, Vector3(1e-6f));
         return SurfacePoint{unit * radii, glm::normalize(normal)};
     });

@@ -116,6 +116,13 @@ Vector2 RenderDevice::WindowPointToScreen(Vector2 windowPoint) const
                    (y - box.y) * static_cast<float>(m_screenSize.y) / box.height);
 }
 
+void RenderDevice::SetVSync(bool on)
+{
+    if (IsWindow()) {
+        SDL_GL_SetSwapInterval(on ? 1 : 0);
+    }
+}
+
 void RenderDevice::Present()
 {
     if (!IsWindow()) {

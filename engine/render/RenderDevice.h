@@ -45,6 +45,9 @@ public:
     void SetScreenSize(Vector2Int size);
     [[nodiscard]] const std::shared_ptr<RenderTexture>& GetScreenTarget() const { return m_screenTarget; }
 
+    // Swap in step with the display (window only).
+    void SetVSync(bool on);
+
     // Window: the screen target, scaled to fit and centred (black bars), then a buffer swap.
     void Present();
     // Where the logical screen lands in the window's drawable, in drawable pixels, bottom-left origin.

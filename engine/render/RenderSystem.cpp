@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,8 @@
 #include "engine/render/detail/TargetPass.h"
 #include "engine/render/detail/UiRenderer.h"
 #include "engine/scene/HookGuard.h"
+
+#include <SDL2/SDL.h>
 
 #include <exception>
 
@@ -40,7 +43,22 @@ void RenderSystem::OnRender()
     }
     DrawFrame();
     ScreenCapture::WritePending(m_device->GetScreenTarget());
-    m_device->Present();
+    if (m_device->IsWindow()) {
+        m_device->Present();
+        PaceFrame();
+    }
+}
+
+void RenderSystem::PaceFrame()
+{
+    const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t period = frequency / static_cast<std::uint64_t>(fps);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (m_lastPresent != 0 && now - m_lastPresent < period) {
+        SDL_Delay(static_cast<Uint32>((period - (now - m_lastPresent)) * 1000 / frequency));
+    }
+    m_lastPresent = SDL_GetPerformanceCounter();
 }
 
 void RenderSystem::DrawFrame()

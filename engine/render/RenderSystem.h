@@ -3,6 +3,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/UiDrawList.h"
 
+#include <cstdint>
 #include <memory>
 
 class Texture2D;
@@ -30,8 +31,12 @@ public:
 
 private:
     void DrawFrame();
+    // Waits out what is left of the frame's share of a second in a window (Application's target
+    // frame rate, 60 when unset), so a display without vertical sync does not spin.
+    void PaceFrame();
 
     std::unique_ptr<RenderDevice> m_device;
     UiDrawList m_canvases;
     bool m_everyFrame = false;
+    std::uint64_t m_lastPresent = 0;
 };

@@ -22,7 +22,7 @@ UiRenderer::UiRenderer() : m_vertexArray(MakeGlVertexArray()), m_vertices(MakeGl
     glBindVertexArray(0);
 }
 
-void UiRenderer::Draw(RenderDevice& device, const UiDrawList& list, int targetWidth, int targetHeight)
+void UiRenderer::Draw(RenderDevice& device, const UiDrawList& list, int targetWidth, int targetHeight, bool blend)
 {
     if (list.IsEmpty()) {
         return;
@@ -51,7 +51,7 @@ void UiRenderer::Draw(RenderDevice& device, const UiDrawList& list, int targetWi
     PipelineState state;
     state.depthTest = false;
     state.depthWrite = false;
-    state.blend = true;
+    state.blend = blend;
     state.cullBackFaces = false;
     device.State().Apply(state);
     glActiveTexture(GL_TEXTURE0);

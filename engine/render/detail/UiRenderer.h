@@ -9,12 +9,13 @@ class UiDrawList;
 
 namespace engine::detail {
 
-// Draws a UiDrawList over the bound framebuffer of the given size: unlit, blended, no depth,
-// each batch with its texture and scissor clip. Buffers are reused from frame to frame.
+// Draws a UiDrawList over the bound framebuffer of the given size: unlit, no depth, each batch with
+// its texture and scissor clip; blended, or replacing what is there (copies). Buffers are reused
+// from frame to frame.
 class UiRenderer {
 public:
     UiRenderer();
-    void Draw(RenderDevice& device, const UiDrawList& list, int targetWidth, int targetHeight);
+    void Draw(RenderDevice& device, const UiDrawList& list, int targetWidth, int targetHeight, bool blend = true);
 
 private:
     GlVertexArray m_vertexArray;

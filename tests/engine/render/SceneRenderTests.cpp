@@ -5,6 +5,7 @@
 #include "engine/core/File.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRenderers.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -279,4 +280,19 @@ TEST_F(SceneRender, HeadlessRendersOnlyForAScreenshotAndWritesIt)
     EXPECT_EQ(shot.GetHeight(), 1280);
     EXPECT_EQ(At(shot, 10, 10), RedPixel);
     EXPECT_EQ(At(shot, 360, 640), Color32(0, 255, 0, 255));
+}
+
+TEST_F(SceneRender, BlitCopiesATextureOntoATargetExactly)
+{
+    auto source = std::make_shared<Texture2D>(2, 2);
+    source->SetPixels32(std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {10, 20, 30, 40}});
+    source->SetFilterMode(EFilterMode::Point);
+    source->Apply();
+    auto target = std::make_shared<RenderTexture>(2, 2, 0);
+    Graphics::Blit(source, target);
+    RenderTexture::SetActive(target);
+    Texture2D copy(2, 2);
+    copy.ReadPixels(Rect{0.f, 0.f, 2.f, 2.f}, 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_EQ(copy.GetPixels32(), source->GetPixels32()) << "alpha is copied, not blended";
 }
