@@ -75,19 +75,29 @@ double MillisecondsPerFrame(TestWorld& world, int frames)
     return elapsed.count() / frames;
 }
 
+// A headless world that draws; null (the benchmark skipped) where no context can be made.
+std::unique_ptr<TestWorld> RenderingWorld(benchmark::State& state)
+{
+    TestWorldOptions options;
+    options.rendering = true;
+    auto world = std::make_unique<TestWorld>(options);
+    if (RenderDevice::Current() == nullptr) {
+        state.SkipWithError("no OpenGL context");
+        return nullptr;
+    }
+    return world;
+}
 
 }  // namespace
 
 // Clearing the 720 x 1280 screen and reading it back: the floor every frame pays.
 static void BM_RenderEmptyFrame(benchmark::State& state)
 {
-    TestWorldOptions options;
-    options.rendering = true;
-    TestWorld world(options);
-    if (RenderDevice::Current() == nullptr) {
-        state.SkipWithError("no OpenGL context");
+    const auto owned = RenderingWorld(state);
+    if (!owned) {
         return;
     }
+    TestWorld& world = *owned;
     for (auto _ : state) {
         benchmark::DoNotOptimize(world.RenderScreen());
     }
@@ -97,13 +107,11 @@ BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond);
 // The dancer (about thirty skinned parts, lit) and fifty labelled quads, drawn and read back.
 static void BM_RenderDancerAndUiFrame(benchmark::State& state)
 {
-    TestWorldOptions options;
-    options.rendering = true;
-    TestWorld world(options);
-    if (RenderDevice::Current() == nullptr) {
-        state.SkipWithError("no OpenGL context");
+    const auto owned = RenderingWorld(state);
+    if (!owned) {
         return;
     }
+    TestWorld& world = *owned;
     DancerScene scene;
     // The empty frame on the same device, measured just before: no camera, no canvas.
     scene.camera->SetActive(false);
