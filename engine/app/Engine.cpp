@@ -1,7 +1,6 @@
 #include "engine/app/Engine.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/WindowEvents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Directory.h"
 #include "engine/input/InputSystem.h"
@@ -54,11 +53,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     AddSystem(std::make_unique<AudioSystem>(std::move(audio), m_config.decodeAudio));
     if (m_config.rendering) {
         if (auto render = RenderSystem::Create(m_config)) {
-            const bool window = render->Device().IsWindow();
             AddSystem(std::move(render));
-            if (window) {
-                AddSystem(std::make_unique<WindowEvents>());
-            }
         }
     }
     AddSystem(std::make_unique<PhysicsSystem>());

@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/detail/GlContext.h"
 #include "engine/render/detail/ReadTarget.h"
+#include "engine/render/detail/ScreenSize.h"
 #include "engine/render/detail/TargetPass.h"
 #include "engine/render/detail/UiRenderer.h"
 #include "engine/scene/HookGuard.h"
@@ -64,6 +65,11 @@ void RenderSystem::PaceFrame()
 void RenderSystem::DrawFrame()
 {
     RenderDevice& device = *m_device;
+    // The screen may have been resized (Screen::SetResolution in a window) since the last frame.
+    const Vector2Int size = engine::detail::LogicalScreenSize();
+    if (size != device.GetScreenSize()) {
+        device.SetScreenSize(size);
+    }
     RenderTexture& screen = *device.GetScreenTarget();
     const Rect whole(0.f, 0.f, static_cast<float>(screen.GetWidth()), static_cast<float>(screen.GetHeight()));
     // Black where no camera draws, never the previous frame.

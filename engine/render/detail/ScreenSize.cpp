@@ -1,19 +1,9 @@
 #include "engine/render/detail/ScreenSize.h"
 
-#include "engine/app/Engine.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/ui/Screen.h"
 
 namespace engine::detail {
 
-Vector2Int LogicalScreenSize()
-{
-    if (const RenderDevice* device = RenderDevice::Current()) {
-        return device->GetScreenSize();
-    }
-    if (Engine::Exists()) {
-        return Engine::Current().Config().screen;
-    }
-    return Vector2Int(720, 1280);
-}
+Vector2Int LogicalScreenSize() { return Vector2Int(Screen::Width(), Screen::Height()); }
 
 }  // namespace engine::detail

@@ -3,8 +3,8 @@
 
 namespace engine::detail {
 
-// The logical screen in pixels: the render device's, else the running engine's configuration,
-// else the 720 x 1280 design size. Known with rendering off, so cameras convert points headless.
+// The logical screen in pixels (Screen's), known with rendering off, so cameras convert points
+// headless exactly as they draw.
 Vector2Int LogicalScreenSize();
 
 }  // namespace engine::detail
