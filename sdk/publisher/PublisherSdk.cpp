@@ -2,9 +2,9 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/time/DateTicks.h"
 #include "engine/time/Time.h"
-#include "sdk/publisher/SdkOverlayPainter.h"
 
 #include <cassert>
 #include <sstream>
@@ -40,7 +40,7 @@ PublisherSdk::PublisherSdk(const PublisherSdkOptions& options, const std::filesy
       m_calls(InDataDir(dataDir, "analytics.jsonl")),
       m_consent(InDataDir(dataDir, "sdk.json")),
       m_screenSize(screenSize),
-      m_canvas(CanvasRenderers::Register(*this, RewardedVideoOverlay::SortingOrder))
+      m_view([this] { HandleBackKey(); }, [this](EConsentState state) { PickConsent(state); })
 {
     if (options.consent) {
         m_consent.Set(static_cast<EConsentState>(*options.consent));
@@ -170,29 +170,6 @@ bool PublisherSdk::HandleBackKey()
     return false;
 }
 
-bool PublisherSdk::HandleTap(Vector2 screenPoint)
-{
-    if (const RewardedVideoOverlay* overlay = VideoOverlay()) {
-        if (SdkOverlayLayout::ForVideo(m_screenSize, overlay->Progress()).closeButton.Contains(screenPoint)) {
-            CloseVideo();
-        }
-        return true;
-    }
-    if (!m_dialog) {
-        return false;
-    }
-    const SdkOverlayLayout layout = SdkOverlayLayout::ForDialog(m_screenSize, *m_dialog);
-    if (layout.closeButton.Contains(screenPoint)) {
-        CloseDialog();
-    }
-    for (std::size_t i = 0; i < layout.consentButtons.size(); ++i) {
-        if (layout.consentButtons[i].Contains(screenPoint)) {
-            PickConsent(static_cast<EConsentState>(i));
-        }
-    }
-    return true;
-}
-
 void PublisherSdk::ResolveVideo(bool watched)
 {
     if (!m_videos.Resolve(watched)) {
@@ -232,18 +209,25 @@ bool PublisherSdk::RunScriptCommand(std::string_view command, std::string& error
     return true;
 }
 
-void PublisherSdk::OnAfterInput() { m_videos.Update(); }
-
-void PublisherSdk::OnPersist() { m_calls.Flush(); }
-
-void PublisherSdk::RenderCanvases(UiDrawList& drawList)
+void PublisherSdk::OnAfterInput()
 {
-    if (const RewardedVideoOverlay* overlay = VideoOverlay()) {
-        SdkOverlayPainter::PaintVideo(drawList, *overlay, m_screenSize);
-    } else if (m_dialog) {
-        SdkOverlayPainter::PaintDialog(drawList, *m_dialog, m_screenSize);
+    ReadKeys();
+    m_videos.Update();
+    m_view.Sync(VideoOverlay(), m_dialog, m_screenSize);
+}
+
+void PublisherSdk::ReadKeys()
+{
+    if (Input::GetKeyDown(EKeyCode::F6)) {
+        SetRewardedReady(!IsRewardedVideoReady());
+        Log::Info(std::string("PublisherSdk->ReadKeys: rewarded video ready ") + (IsRewardedVideoReady() ? "True" : "False"));
+    }
+    if (Input::GetKeyDown(EKeyCode::Escape) && HandleBackKey()) {
+        Input::ConsumeKeyDown(EKeyCode::Escape);  // the game's back queue never sees it
     }
 }
+
+void PublisherSdk::OnPersist() { m_calls.Flush(); }
 
 void PublisherSdk::OnQuit()
 {

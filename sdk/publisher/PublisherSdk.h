@@ -1,14 +1,13 @@
 #pragma once
 #include "engine/app/EngineSystem.h"
 #include "engine/core/Event.h"
-#include "engine/render/CanvasRenderers.h"
 #include "sdk/publisher/AnalyticsParams.h"
 #include "sdk/publisher/ConsentStore.h"
 #include "sdk/publisher/PublisherSdkOptions.h"
 #include "sdk/publisher/RewardedVideos.h"
 #include "sdk/publisher/SdkCallLog.h"
 #include "sdk/publisher/SdkDialog.h"
-#include "sdk/publisher/SdkOverlayLayout.h"
+#include "sdk/publisher/SdkOverlayView.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,9 +21,9 @@ class Engine;
 // The stand-in for the publisher's SDK: rewarded videos, interstitials (never shown), banners (none),
 // progression analytics, the privacy consent and its dialog, the rate-us dialog and the pause-music
 // signal. It lives in the engine as a system: its results and events reach the game in the input
-// phase, at least one frame after the request. Its modal layers draw above every canvas. Every
-// call is recorded for tests.
-class PublisherSdk final : public EngineSystem, public ICanvasRenderer {
+// phase, at least one frame after the request. Its modal layers lie above every canvas, take every
+// pointer and the back key. Every call is recorded for tests.
+class PublisherSdk final : public EngineSystem {
 public:
     // dataDir holds analytics.jsonl and sdk.json; empty: no files. The screen is the logical one.
     PublisherSdk(const PublisherSdkOptions& options, const std::filesystem::path& dataDir, Vector2 screenSize);
@@ -75,9 +74,7 @@ public:
     void CloseDialog();
     void PickConsent(EConsentState state);  // in the privacy dialog: saved, and the dialog closes
     bool HandleBackKey();                   // closes the top modal layer; false when none is open
-    // A tap on the logical screen (bottom-left origin): while a modal layer is open its buttons act
-    // and every tap is swallowed; false when none is open, so the tap belongs to the game.
-    bool HandleTap(Vector2 screenPoint);
+    [[nodiscard]] GameObject* OverlayObject() const { return m_view.Root(); }  // "SdkOverlay" once built
 
     // Tests and scripts.
     void SetRewardedReady(bool ready) { m_videos.SetReady(ready); }
@@ -93,12 +90,13 @@ public:
     // One script line after "sdk ": "rv-ready B", "rv-mode M", "resolve-video B", "consent N", "close".
     bool RunScriptCommand(std::string_view command, std::string& error);
 
+    // F6 toggles readiness (for trying the "not ready" paths); the back key closes the top layer.
     void OnAfterInput() override;
     void OnPersist() override;
     void OnQuit() override;
-    void RenderCanvases(UiDrawList& drawList) override;
 
 private:
+    void ReadKeys();
     void RecordAnalytics(std::string name, const AnalyticsParams& params, std::optional<int> missionId, std::optional<int> target);
     void OpenDialog(SdkDialog dialog);
 
@@ -116,5 +114,5 @@ private:
     Event<> m_bannerModalClosed;
     Event<> m_promotionReady;
     Vector2 m_screenSize;
-    CanvasRendererRegistration m_canvas;
+    SdkOverlayView m_view;
 };
