@@ -11,6 +11,7 @@
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
@@ -40,6 +41,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     Time::Reset(m_config.fixedStep);
     Log::SetFrame(0);
     Random::InitState(m_config.seed);
+    Resources::Reset();
     Paths::Configure(m_config.dataDir.empty() ? Paths::DefaultPersistentData() : m_config.dataDir,
                      m_config.contentDir.empty() ? std::filesystem::path(CONTENT_SOURCE_DIR) : m_config.contentDir);
     InstallPreferences();

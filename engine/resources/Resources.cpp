@@ -125,6 +125,8 @@ int Resources::UnloadUnusedSync()
     return dropped;
 }
 
+void Resources::Reset() { State() = ResourcesState{}; }
+
 int Resources::LoadCount(std::string_view path)
 {
     const auto it = State().loadCounts.find(path);

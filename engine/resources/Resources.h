@@ -40,6 +40,7 @@ public:
     static int UnloadUnusedSync();  // drops entries nobody else holds; returns how many
     static AsyncOp UnloadUnusedAssets();  // the same in the scene-operation phase of the next frame
     [[nodiscard]] static int LoadCount(std::string_view path);  // file reads of the path, for tests
+    static void Reset();  // an empty cache and counts: each engine starts like a new process
 
 private:
     using Reader = std::shared_ptr<Asset> (*)(const std::filesystem::path&, std::vector<std::uint8_t>);

@@ -5,6 +5,9 @@
 #include "framework/Core/InstanceContainer.h"
 #include "framework/Core/Singleton/GeneralSingleton.h"
 #include "framework/Core/Singleton/MonoSingleton.h"
+#include "framework/Core/Singleton/ResourceSingletonProviders.h"
+#include "engine/scene/BuildContext.h"
+#include "engine/scene/Prefab.h"
 #include "services/Singleton/MonoSingleton.h"
 #include "services/Singleton/SingletonTool.h"
 
@@ -176,4 +179,37 @@ TEST_F(SingletonFixture, RegistryReadsNoneForADestroyedSceneObject)
     Object::Destroy(object);
     world.Step();
     EXPECT_EQ(InstanceContainer::Get<GameObject>(), nullptr);
+}
+
+namespace {
+class TunedSettings : public ScriptableResourceDefaultSingleton<TunedSettings> {
+public:
+    int level = 1;
+    void ReadJson(const nlohmann::ordered_json& json) override { level = json.value("level", level); }
+};
+
+class FromTemplate : public MonoResourceDefaultSingleton<FromTemplate> {};
+
+GameObject& BuildFromTemplate(BuildContext& ctx)
+{
+    GameObject& root = ctx.Create("FromTemplate");
+    root.GetTransform().SetLocalPosition({0, 3, 0});
+    root.AddComponent<FromTemplate>();
+    return root;
+}
+}  // namespace
+
+TEST_F(SingletonFixture, ResourceProvidersBuildFromTheirDefaultPath)
+{
+    TunedSettings* settings = TunedSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->level, 1) << "no asset at singleton/TunedSettings: an empty one";
+    EXPECT_TRUE(world.Log().Contains(ELogLevel::Warning, "no settings asset at singleton/TunedSettings"));
+
+    PrefabRegistry::Register("singleton/FromTemplate", &BuildFromTemplate);
+    FromTemplate* made = FromTemplate::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTransform().GetLocalPosition().y, 3.f) << "local placement kept";
+    EXPECT_EQ(FromTemplate::Instance(), made);
+    PrefabRegistry::Clear();
 }
