@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 
 static_assert(sizeof(Color32) == 4, "Color32 is uploaded and read back as packed RGBA bytes");
@@ -111,6 +112,24 @@ Color Texture2D::GetPixelBilinear(float u, float v) const
     return Color::Lerp(bottom, top, ty);
 }
 
+std::vector<Color> Texture2D::GetPixels() const
+{
+    std::vector<Color> out;
+    if (CheckAlive("GetPixels")) {
+        out.reserve(m_pixels.size());
+        std::transform(m_pixels.begin(), m_pixels.end(), std::back_inserter(out), [](Color32 c) { return c.ToColor(); });
+    }
+    return out;
+}
+
+void Texture2D::SetPixels(std::span<const Color> pixels)
+{
+    std::vector<Color32> bytes;
+    bytes.reserve(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), std::back_inserter(bytes), [](const Color& c) { return Color32::FromColor(c); });
+    WritePixels(bytes, "SetPixels");
+}
+
 std::vector<Color32> Texture2D::GetPixels32() const
 {
     if (!CheckAlive("GetPixels32")) {
@@ -119,13 +138,15 @@ std::vector<Color32> Texture2D::GetPixels32() const
     return m_pixels;
 }
 
-void Texture2D::SetPixels32(std::span<const Color32> pixels)
+void Texture2D::SetPixels32(std::span<const Color32> pixels) { WritePixels(pixels, "SetPixels32"); }
+
+void Texture2D::WritePixels(std::span<const Color32> pixels, const char* operation)
 {
-    if (!CheckAlive("SetPixels32")) {
+    if (!CheckAlive(operation)) {
         return;
     }
     if (pixels.size() != m_pixels.size()) {
-        Log::Error("Texture2D->SetPixels32: " + std::to_string(pixels.size()) + " pixels for a " +
+        Log::Error(std::string("Texture2D->") + operation + ": " + std::to_string(pixels.size()) + " pixels for a " +
                    std::to_string(GetWidth()) + "x" + std::to_string(GetHeight()) + " texture");
         return;
     }

@@ -34,6 +34,8 @@ public:
     void SetPixel(int x, int y, const Color& color);
     // Bilinear sample at normalised (u, v), honouring the wrap mode.
     [[nodiscard]] Color GetPixelBilinear(float u, float v) const;
+    [[nodiscard]] std::vector<Color> GetPixels() const;
+    void SetPixels(std::span<const Color> pixels);       // must be width x height, row 0 at the bottom
     [[nodiscard]] std::vector<Color32> GetPixels32() const;
     void SetPixels32(std::span<const Color32> pixels);   // must be width x height, row 0 at the bottom
 
@@ -56,6 +58,7 @@ public:
 private:
     [[nodiscard]] bool CheckAlive(const char* operation) const;
     [[nodiscard]] Color32 Stored(Color32 color) const;
+    void WritePixels(std::span<const Color32> pixels, const char* operation);
     void Upload();
 
     ETextureFormat m_format;

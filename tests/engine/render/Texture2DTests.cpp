@@ -69,13 +69,22 @@ TEST(Texture2D, Rgb24HasNoAlpha)
     EXPECT_FLOAT_EQ(texture.GetPixel(0, 0).a, 1.f);
 }
 
-TEST(Texture2D, RefusesPixelArraysOfTheWrongSize)
+TEST(Texture2D, FloatPixelsRoundTripThroughBytesAndWrongSizesAreRefused)
 {
     Log::SetConsoleEnabled(false);
     LogCapture log;
     Texture2D texture = MakeMarked();
+    const std::vector<Color> colours = texture.GetPixels();
+    ASSERT_EQ(colours.size(), 6u);
+    EXPECT_EQ(colours[3], Color(0.f, 0.f, 1.f, 1.f));
+    Texture2D copy(3, 2);
+    copy.SetPixels(colours);
+    EXPECT_EQ(copy.GetPixels32(), texture.GetPixels32());
+
     texture.SetPixels32(std::vector<Color32>(5, Blue));
-    EXPECT_TRUE(log.Contains(ELogLevel::Error, "Texture2D->SetPixels32"));
+    texture.SetPixels(std::vector<Color>(7, Color(1.f, 1.f, 1.f, 1.f)));
+    EXPECT_TRUE(log.Contains(ELogLevel::Error, "Texture2D->SetPixels32: 5 pixels for a 3x2 texture"));
+    EXPECT_TRUE(log.Contains(ELogLevel::Error, "Texture2D->SetPixels: 7 pixels"));
     EXPECT_EQ(texture.GetPixels32()[0], Red);
 }
 
