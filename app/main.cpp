@@ -7,7 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
-#include "sdk/haptics/Haptics.h"
+#include "sdk/haptics/HapticsFlash.h"
 #include "sdk/publisher/PublisherSdk.h"
 
 #include <SDL.h>
@@ -106,7 +106,6 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    Haptics::SetFlashEnabled(options.Extra("--haptics-flash").has_value());
 
     EngineConfig config;
     config.headless = headless;
@@ -136,6 +135,9 @@ int main(int argc, char** argv)
         render->SetRenderEveryFrame(true);
     }
     PublisherSdk::Install(engine, sdkOptions);
+    if (options.Extra("--haptics-flash")) {
+        HapticsFlash::Install(engine);
+    }
     Log::Info("main: seed " + std::to_string(engine.Config().seed) + ", data folder " +
               engine.Config().dataDir.string());
     RegisterGame();

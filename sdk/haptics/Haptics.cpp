@@ -1,5 +1,7 @@
 #include "sdk/haptics/Haptics.h"
 
+#include "sdk/haptics/HapticsFlash.h"
+
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -11,7 +13,6 @@ struct HapticsState {
     std::function<bool()> getActive;
     std::function<void(bool)> setActive;
     bool active = true;
-    bool flashEnabled = false;
     std::optional<double> flashStart;
     HapticsRecorder recorder;
 };
@@ -58,12 +59,10 @@ void Haptics::SetActive(bool active)
     }
 }
 
-void Haptics::SetFlashEnabled(bool enabled) { State().flashEnabled = enabled; }
-
 bool Haptics::IsFlashing()
 {
     const HapticsState& state = State();
-    return state.flashEnabled && state.flashStart && Time::RealtimeSinceStartup() - *state.flashStart < FlashSeconds;
+    return HapticsFlash::IsInstalled() && state.flashStart && Time::RealtimeSinceStartup() - *state.flashStart < FlashSeconds;
 }
 
 HapticsRecorder& Haptics::Recorder() { return State().recorder; }

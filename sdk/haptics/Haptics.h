@@ -4,7 +4,7 @@
 #include <functional>
 
 // The haptics stand-in. On a desktop there is no motor: each haptic is a verbose log line, a record,
-// and with the flash switched on (--haptics-flash) an 80 ms flash that the debug overlay draws.
+// and with the flash installed (--haptics-flash, HapticsFlash) an 80 ms flash around the screen.
 // The "haptics active" state can be bound to the game's stored switch; while it is off nothing
 // plays, and StopAll still stops.
 class Haptics {
@@ -19,10 +19,10 @@ public:
     [[nodiscard]] static bool IsActive();  // true while nothing is bound and not switched off
     static void SetActive(bool active);
 
-    static void SetFlashEnabled(bool enabled);
-    // True for FlashSeconds of real time after a haptic played, until StopAll; only with the flash on.
+    // True for FlashSeconds of real time after a haptic played, until StopAll; only with the flash
+    // installed.
     [[nodiscard]] static bool IsFlashing();
 
     [[nodiscard]] static HapticsRecorder& Recorder();
-    static void Reset();  // a fresh process: no binding, active, no flash, no records
+    static void Reset();  // a fresh process: no binding, active, no records
 };

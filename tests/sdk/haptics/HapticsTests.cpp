@@ -1,5 +1,7 @@
 #include "TestWorld.h"
+#include "engine/render/Texture2D.h"
 #include "sdk/haptics/Haptics.h"
+#include "sdk/haptics/HapticsFlash.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +39,8 @@ TEST(Haptics, FlashLastsEightyMillisecondsOfRealTimeUntilStopped)
 {
     TestWorld world;
     Haptics::Play(EHapticType::Medium);
-    EXPECT_FALSE(Haptics::IsFlashing());  // only with the flash switched on
-    Haptics::SetFlashEnabled(true);
+    EXPECT_FALSE(Haptics::IsFlashing());  // only with the flash installed
+    HapticsFlash::Install(world.GetEngine());
     Haptics::Play(EHapticType::Medium);
     EXPECT_TRUE(Haptics::IsFlashing());
     world.Step(5);  // real time starts with the first frame: 67 ms later
@@ -48,4 +50,18 @@ TEST(Haptics, FlashLastsEightyMillisecondsOfRealTimeUntilStopped)
     Haptics::Play(EHapticType::Medium);
     Haptics::StopAll();
     EXPECT_FALSE(Haptics::IsFlashing());
+}
+
+TEST(Haptics, TheFlashFramesTheScreenEdges)
+{
+    TestWorldOptions options;
+    options.rendering = true;
+    TestWorld world(options);
+    HapticsFlash::Install(world.GetEngine());
+    Haptics::Play(EHapticType::Heavy);
+    const Texture2D flashing = world.RenderScreen();
+    EXPECT_GT(flashing.GetPixel(4, 640).r, 0.5f) << "the left edge lights up";
+    EXPECT_FLOAT_EQ(flashing.GetPixel(360, 640).r, 0.f) << "the middle stays as it was";
+    world.Step(6);
+    EXPECT_FLOAT_EQ(world.RenderScreen().GetPixel(4, 640).r, 0.f);
 }
