@@ -11,7 +11,8 @@ class AudioMixerGroup;
 
 // Plays clips on its object: one main clip (Play, optionally looping) and overlapping one-shots.
 // Loudness is volume x the output group's gain, or nothing while muted. Positions advance in the
-// effects phase on unscaled time; disabling the source stops it.
+// effects phase on unscaled time; disabling the source stops it. Pause holds everything; any new
+// play request ends the pause, so a paused source never collects one-shots that cannot sound.
 class AudioSource final : public Component {
 public:
     ~AudioSource() override;

@@ -53,6 +53,7 @@ void SourcePlayback::PlayOneShot(IAudioBackend& backend, std::shared_ptr<const A
     if (!clip) {
         return;
     }
+    UnPause(backend);
     Voice voice{std::move(clip), 0.f, volumeScale, false, 0};
     voice.id = StartVoice(backend, voice);
     m_oneShots.push_back(std::move(voice));

@@ -16,7 +16,8 @@ class SourcePlayback {
 public:
     // Restarts the main clip from 0 (nothing sounds without a clip) and ends a pause.
     void Play(IAudioBackend& backend, std::shared_ptr<const AudioClip> clip, bool loop);
-    // Adds a voice that plays once beside the others; the loop flag never applies to it.
+    // Adds a voice that plays once beside the others (ending a pause, like Play); the loop flag never
+    // applies to it.
     void PlayOneShot(IAudioBackend& backend, std::shared_ptr<const AudioClip> clip, float volumeScale);
     void Stop(IAudioBackend& backend);      // everything; the main position returns to 0
     void Pause(IAudioBackend& backend);     // everything, positions kept

@@ -93,6 +93,19 @@ TEST_F(AudioSourceTest, PauseHoldsEveryVoiceAndReadsAsNotPlaying)
     EXPECT_FALSE(m_source.IsPlaying());
 }
 
+TEST_F(AudioSourceTest, ANewOneShotOnAPausedSourceResumesIt)
+{
+    m_source.SetClip(Clip("Audio/bg_music_02", 1.f));
+    m_source.Play();
+    m_source.Pause();
+    m_source.PlayOneShot(Clip("Audio/coin", 0.2f));
+    EXPECT_TRUE(m_source.IsPlaying());
+    ASSERT_EQ(Backend().Voices().size(), 2u);
+    EXPECT_FALSE(Backend().Voices()[0].paused || Backend().Voices()[1].paused);
+    m_world.Step(13);
+    EXPECT_EQ(Backend().Voices().size(), 1u);  // the one-shot ran out
+}
+
 TEST_F(AudioSourceTest, StopEndsTheClipAndEveryOneShot)
 {
     m_source.SetClip(Clip("Audio/bg_music_01", 5.f));
