@@ -1,6 +1,9 @@
 #include "engine/core/TypeRegistry.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+
+#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -8,6 +11,7 @@ namespace {
 struct Entry {
     std::type_index type;
     TypeRegistry::ComponentFactory factory;
+    TypeRegistry::ComponentReader reader;
 };
 std::map<std::string, Entry, std::less<>>& Entries()
 {
@@ -28,7 +32,23 @@ std::map<std::string, SettingsEntry, std::less<>>& SettingsEntries()
 
 void TypeRegistry::Register(std::string name, std::type_index type, ComponentFactory factory)
 {
-    Entries().insert_or_assign(std::move(name), Entry{type, std::move(factory)});
+    Entries().insert_or_assign(std::move(name), Entry{type, std::move(factory), nullptr});
+}
+
+void TypeRegistry::RegisterReader(std::string name, ComponentReader reader)
+{
+    const auto it = Entries().find(name);
+    if (it == Entries().end()) {
+        Log::Error("TypeRegistry->RegisterReader: no component type " + name);
+        return;
+    }
+    it->second.reader = std::move(reader);
+}
+
+const TypeRegistry::ComponentReader* TypeRegistry::FindReader(std::string_view name)
+{
+    const auto it = Entries().find(name);
+    return it != Entries().end() && it->second.reader ? &it->second.reader : nullptr;
 }
 
 std::optional<TypeRegistry::MadeComponent> TypeRegistry::CreateComponent(std::string_view name)

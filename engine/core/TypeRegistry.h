@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,6 +9,7 @@
 #include <typeindex>
 
 class Component;
+class ModelContext;
 class SettingsAsset;
 
 // Explicit registration of component types by name, so data (templates, settings) can name them.
@@ -18,13 +21,26 @@ public:
         std::type_index type;
     };
     using ComponentFactory = std::function<std::unique_ptr<Component>()>;
+    // Fills a component made from a model file (".prefab.json") from its JSON entry, after the whole
+    // model hierarchy exists, so references to other objects of the model resolve by name.
+    using ComponentReader = std::function<void(Component&, const nlohmann::ordered_json& fields, const ModelContext& model)>;
 
     template <class T>
     static void RegisterComponent(std::string name)
     {
         Register(std::move(name), std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
     }
+    // A type that model files may name, with the reader of its fields.
+    template <class T>
+    static void RegisterComponent(std::string name, ComponentReader reader)
+    {
+        RegisterComponent<T>(name);
+        RegisterReader(std::move(name), std::move(reader));
+    }
     static void Register(std::string name, std::type_index type, ComponentFactory factory);
+    static void RegisterReader(std::string name, ComponentReader reader);
+    // The reader registered under a name, or null for a type whose model entries carry no fields.
+    [[nodiscard]] static const ComponentReader* FindReader(std::string_view name);
     [[nodiscard]] static std::optional<MadeComponent> CreateComponent(std::string_view name);
     [[nodiscard]] static bool HasComponent(std::string_view name);
     // The type registered under a name, so callers can find an existing component of it.

@@ -76,6 +76,11 @@ void ReportMissing(std::string_view path, std::span<const std::string_view> exte
 
 }  // namespace
 
+bool Resources::HasFile(std::string_view path, std::span<const std::string_view> extensions)
+{
+    return Paths::IsSafeRelative(path) && FindFile(path, extensions).has_value();
+}
+
 std::shared_ptr<Asset> Resources::LoadAs(std::string_view path, const AssetType& type)
 {
     if (!Paths::IsSafeRelative(path)) {

@@ -36,6 +36,13 @@ public:
         return std::static_pointer_cast<T>(LoadAs(path, Type));
     }
 
+    // Whether a file of the type exists at the path, without loading it or logging.
+    template<LoadableAsset T>
+    [[nodiscard]] static bool Exists(std::string_view path)
+    {
+        return HasFile(path, T::Extensions);
+    }
+
     static void UnloadAsset(const std::shared_ptr<Asset>& asset);  // drops it from the cache
     static int UnloadUnusedSync();  // drops entries nobody else holds; returns how many
     static AsyncOp UnloadUnusedAssets();  // the same in the scene-operation phase of the next frame
@@ -56,5 +63,6 @@ private:
         return T::LoadFromFile(file, std::move(bytes));
     }
 
+    static bool HasFile(std::string_view path, std::span<const std::string_view> extensions);
     static std::shared_ptr<Asset> LoadAs(std::string_view path, const AssetType& type);
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/BuildContext.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ModelLoader.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 
@@ -30,3 +31,5 @@ GameObject* BuildContext::Instantiate(std::string_view prefabPath, Transform* pa
     }
     return made;
 }
+
+GameObject* BuildContext::LoadModel(std::string_view modelPath, Transform* parent) { return ModelLoader::Load(modelPath, parent); }

@@ -20,4 +20,7 @@ public:
     UiFactory& Ui();  // helpers that build common interface elements
     // A placed template: keeps the template's own name (no "(Clone)").
     GameObject* Instantiate(std::string_view prefabPath, Transform* parent);
+    // The hierarchy of a model file of engine and sdk components (see ModelLoader), keeping its own
+    // root name; a C++ builder then adds the game's components. Null and a warning when missing.
+    GameObject* LoadModel(std::string_view modelPath, Transform* parent);
 };

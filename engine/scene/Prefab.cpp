@@ -1,6 +1,10 @@
 #include "engine/scene/Prefab.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/BuildContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ModelAsset.h"
 
 #include <map>
 
@@ -9,6 +13,21 @@ std::map<std::string, std::shared_ptr<const Prefab>, std::less<>>& Prefabs()
 {
     static std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs;
     return prefabs;
+}
+
+// A model file as a template. A file that stops loading later still gives a root, named after
+// the path, so Instantiate never fails half-way; the loader has said what went wrong.
+std::shared_ptr<const Prefab> ModelPrefab(std::string_view path)
+{
+    std::string modelPath(path);
+    auto build = [modelPath](BuildContext& context) -> GameObject& {
+        if (GameObject* model = context.LoadModel(modelPath, nullptr)) {
+            return *model;
+        }
+        const auto slash = modelPath.find_last_of('/');
+        return context.Create(slash == std::string::npos ? modelPath : modelPath.substr(slash + 1));
+    };
+    return std::make_shared<Prefab>(Prefab{std::move(modelPath), std::move(build)});
 }
 }  // namespace
 
@@ -22,12 +41,18 @@ std::shared_ptr<const Prefab> PrefabRegistry::Find(std::string_view path)
 {
     const auto it = Prefabs().find(path);
     if (it == Prefabs().end()) {
+        if (Resources::Exists<ModelAsset>(path)) {
+            return ModelPrefab(path);
+        }
         Log::Warning("PrefabRegistry->Find: no template " + std::string(path));
         return nullptr;
     }
     return it->second;
 }
 
-bool PrefabRegistry::Has(std::string_view path) { return Prefabs().find(path) != Prefabs().end(); }
+bool PrefabRegistry::Has(std::string_view path)
+{
+    return Prefabs().find(path) != Prefabs().end() || Resources::Exists<ModelAsset>(path);
+}
 
 void PrefabRegistry::Clear() { Prefabs().clear(); }

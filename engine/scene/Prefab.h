@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -6,9 +7,10 @@
 class BuildContext;
 class GameObject;
 
-using PrefabBuilder = GameObject& (*)(BuildContext&);
+using PrefabBuilder = std::function<GameObject&(BuildContext&)>;
 
-// An object template: a registered builder that makes the authored hierarchy anew each time.
+// An object template: a registered builder that makes the authored hierarchy anew each time, or a
+// model file ("<path>.prefab.json", see ModelLoader) when no builder is registered at the path.
 struct Prefab {
     std::string path;
     PrefabBuilder builder = nullptr;
@@ -17,7 +19,7 @@ struct Prefab {
 class PrefabRegistry {
 public:
     static void Register(std::string path, PrefabBuilder builder);
-    // The template at a path, or none with a warning.
+    // The template at a path (a registered builder, else a model file), or none with a warning.
     static std::shared_ptr<const Prefab> Find(std::string_view path);
     [[nodiscard]] static bool Has(std::string_view path);
     static void Clear();
