@@ -6,11 +6,11 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/PhysicsModelReaders.h"
 #include "engine/render/RenderModelReaders.h"
+#include "engine/resources/JsonAsset.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/ModelAsset.h"
 #include "engine/scene/ModelContext.h"
 #include "engine/scene/Transform.h"
 
@@ -36,15 +36,26 @@ struct PendingRead {
     std::string type;
 };
 
+// The parsed "<path>.prefab.json"; none (after a log line) when missing or not an object.
+std::shared_ptr<JsonAsset> LoadModelFile(std::string_view path)
+{
+    auto asset = Resources::Load<JsonAsset>(ModelLoader::FilePath(path));
+    if (asset && !asset->GetJson().is_object()) {
+        Log::Error("ModelLoader->Load: " + std::string(path) + " is not a JSON object");
+        return nullptr;
+    }
+    return asset;
+}
+
 class Builder {
 public:
     explicit Builder(std::string path) : m_path(std::move(path)) {}
 
-    GameObject* Build(const std::shared_ptr<ModelAsset>& asset, Transform* parent)
+    GameObject* Build(const std::shared_ptr<JsonAsset>& asset, Transform* parent)
     {
         m_assets.push_back(asset);
         m_includes.push_back(m_path);
-        GameObject& root = BuildNode(asset->GetRoot(), parent);
+        GameObject& root = BuildNode(asset->GetJson(), parent);
         ReadComponents(root.GetTransform());
         return &root;
     }
@@ -99,14 +110,14 @@ private:
             Warn("include cycle through " + path + " is skipped");
             return nullptr;
         }
-        auto asset = Resources::Load<ModelAsset>(path);
+        auto asset = LoadModelFile(path);
         if (!asset) {
-            Warn("include " + path + " is missing");
+            Warn("include " + path + " is missing or not a model");
             return nullptr;
         }
         m_assets.push_back(asset);
         m_includes.push_back(path);
-        GameObject& built = BuildNode(asset->GetRoot(), parent);
+        GameObject& built = BuildNode(asset->GetJson(), parent);
         m_includes.pop_back();
         return &built;
     }
@@ -214,17 +225,21 @@ private:
     }
 
     std::string m_path;
-    std::vector<std::shared_ptr<ModelAsset>> m_assets;
+    std::vector<std::shared_ptr<JsonAsset>> m_assets;
     std::vector<std::string> m_includes;
     std::vector<PendingRead> m_pending;
 };
 }  // namespace
 
+std::string ModelLoader::FilePath(std::string_view path) { return std::string(path) + ".prefab"; }
+
+bool ModelLoader::Exists(std::string_view path) { return Resources::Exists<JsonAsset>(FilePath(path)); }
+
 GameObject* ModelLoader::Load(std::string_view path, Transform* parent)
 {
     engine::detail::RegisterPhysicsModelReaders();
     engine::detail::RegisterRenderModelReaders();
-    auto asset = Resources::Load<ModelAsset>(path);
+    auto asset = LoadModelFile(path);
     if (!asset) {
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 class GameObject;
@@ -25,4 +26,8 @@ public:
     // surrounding build, or when this call returns when no build is open. Null and one warning
     // when the file is missing or not a model.
     static GameObject* Load(std::string_view path, Transform* parent);
+    // Whether the model file exists, without reading it or logging.
+    [[nodiscard]] static bool Exists(std::string_view path);
+    // The resources path of a model's JSON file: "<path>.prefab" (the loader adds ".json").
+    [[nodiscard]] static std::string FilePath(std::string_view path);
 };

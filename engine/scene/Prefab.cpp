@@ -1,10 +1,9 @@
 #include "engine/scene/Prefab.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ModelAsset.h"
+#include "engine/scene/ModelLoader.h"
 
 #include <map>
 
@@ -41,7 +40,7 @@ std::shared_ptr<const Prefab> PrefabRegistry::Find(std::string_view path)
 {
     const auto it = Prefabs().find(path);
     if (it == Prefabs().end()) {
-        if (Resources::Exists<ModelAsset>(path)) {
+        if (ModelLoader::Exists(path)) {
             return ModelPrefab(path);
         }
         Log::Warning("PrefabRegistry->Find: no template " + std::string(path));
@@ -52,7 +51,7 @@ std::shared_ptr<const Prefab> PrefabRegistry::Find(std::string_view path)
 
 bool PrefabRegistry::Has(std::string_view path)
 {
-    return Prefabs().find(path) != Prefabs().end() || Resources::Exists<ModelAsset>(path);
+    return Prefabs().find(path) != Prefabs().end() || ModelLoader::Exists(path);
 }
 
 void PrefabRegistry::Clear() { Prefabs().clear(); }

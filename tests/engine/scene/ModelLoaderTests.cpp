@@ -152,7 +152,7 @@ TEST(ModelLoader, BadPartsAreSkippedWithALogLineAndTheRestIsBuilt)
     GameObject* broken = ModelLoader::Load("ModelTests/broken", nullptr);
     ASSERT_NE(broken, nullptr);
     for (const char* expected : {"unknown component type NoSuchComponent", "a component without a \"type\"", "RigidBody",
-                                 "include ModelTests/missing is missing", "include cycle through ModelTests/loop",
+                                 "include ModelTests/missing is missing or not a model", "include cycle through ModelTests/loop",
                                  "a child that is not an object", "names no object \"NoSuchBone\"", "unknown shape \"teapot\""}) {
         EXPECT_TRUE(world.Log().Contains(expected)) << expected << "\n" << world.Log().Dump();
     }
