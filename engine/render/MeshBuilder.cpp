@@ -237,9 +237,10 @@ Mesh MeshBuilder::Build(std::string name, std::vector<Matrix4x4> bindPoses) cons
             uv.push_back(Vector2(how.uvRegion.x + v.uv.x * how.uvRegion.width, how.uvRegion.y + v.uv.y * how.uvRegion.height));
             colors.push_back(Color(v.color.r * how.color.r, v.color.g * how.color.g, v.color.b * how.color.b, v.color.a * how.color.a));
             if (skinned) {
+                // A part without a bone gets no weight: it follows the renderer's own transform.
                 BoneWeight weight;
                 weight.boneIndex0 = std::max(how.bone, 0);
-                weight.weight0 = 1.f;
+                weight.weight0 = how.bone >= 0 ? 1.f : 0.f;
                 weights.push_back(weight);
             }
         }

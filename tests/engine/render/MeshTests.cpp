@@ -76,9 +76,11 @@ TEST(MeshBuilder, CombinesPlacedColouredPartsBoundToBones)
     right.subMesh = 1;
     builder.Add(MeshBuilder::Quad({1.f, 1.f}), left);
     builder.Add(MeshBuilder::Quad({1.f, 1.f}), right);
+    builder.Add(MeshBuilder::Quad({1.f, 1.f}), MeshBuilder::Part{});   // no bone
     const Mesh mesh = builder.Build("Pair", {glm::mat4(1.f), glm::mat4(1.f)});
 
-    ASSERT_EQ(mesh.GetVertexCount(), 8);
+    ASSERT_EQ(mesh.GetVertexCount(), 12);
+    EXPECT_EQ(mesh.GetBoneWeights()[8].weight0, 0.f) << "an unbound part follows the renderer";
     EXPECT_EQ(mesh.GetSubMeshCount(), 2);
     EXPECT_EQ(mesh.GetTriangles(1).front(), 4);
     EXPECT_EQ(mesh.GetColors()[0], Color::Red);
@@ -87,7 +89,7 @@ TEST(MeshBuilder, CombinesPlacedColouredPartsBoundToBones)
     EXPECT_EQ(mesh.GetBoneWeights()[5].weight0, 1.f);
     EXPECT_EQ(mesh.GetUv()[3], glm::vec2(0.5f, 1.f)) << "the left part's top right uv";
     EXPECT_EQ(mesh.GetUv()[7], glm::vec2(1.f, 1.f));
-    ExpectNear(mesh.GetBounds().extents, {1.5f, 0.5f, 0.f}, "both parts");
+    ExpectNear(mesh.GetBounds().extents, {1.5f, 0.5f, 0.f}, "all parts");
 }
 
 TEST(Mesh, RefusesTrianglesOutsideItsVerticesAndBadBlendShapes)
