@@ -4,21 +4,8 @@
 #include "engine/render/detail/BoundsMath.h"
 #include "engine/render/detail/ColorConversion.h"
 #include "engine/render/detail/GlContext.h"
-#include "engine/render/detail/MeshJson.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-
-std::shared_ptr<Mesh> Mesh::LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes)
-{
-    const nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error("Mesh->LoadFromFile: malformed JSON in " + file.string());
-        return nullptr;
-    }
-    return engine::detail::ReadMeshJson(json, file.string());
-}
 
 void Mesh::SetVertices(std::vector<Vector3> vertices)
 {
@@ -145,7 +132,6 @@ void Mesh::Clear()
     m_subMeshes.assign(1, {});
     m_boneWeights.clear();
     m_bindPoses.clear();
-    m_boneNames.clear();
     m_blendShapes.clear();
     m_bounds = Bounds();
     Changed();

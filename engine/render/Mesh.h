@@ -5,9 +5,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/resources/Asset.h"
 
-#include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,19 +29,6 @@ struct BlendShape {
 // Missing normals, uv or colours default to zero, zero and white.
 class Mesh : public Asset {
 public:
-    // A JSON list of primitives (".mesh.json"):
-    //   {"bones": ["Bip001 L Thigh", ...],
-    //    "primitives": [{"shape": "capsule", "radius0": 0.065, "radius1": 0.05, "length": 0.41,
-    //                    "segments": 10, "bone": "Bip001 L Thigh", "color": "#f5ccb0",
-    //                    "uv": [0, 0, 0.5, 0.5], "position": [0, 0, 0], "rotation": [0, 0, 180],
-    //                    "scale": [1, 1, 1], "subMesh": 0}]}
-    // Shapes: capsule (radius0, radius1, length, segments), sphere (radius, segments), ellipsoid
-    // (radii, segments), box (size), quad (size), disc (radius, segments), cone (radius, height,
-    // segments), plane (size, subdivisions). A primitive with a bone sits in that bone's space and
-    // is rigidly bound to it (bind poses are the identity); without one it sits in mesh space.
-    static constexpr std::array<std::string_view, 1> Extensions{".mesh.json"};
-    static std::shared_ptr<Mesh> LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes);
-
     Mesh() = default;
     explicit Mesh(std::string name) { SetName(std::move(name)); }
 
@@ -67,9 +52,6 @@ public:
     void SetBoneWeights(std::vector<BoneWeight> weights);
     [[nodiscard]] const std::vector<Matrix4x4>& GetBindPoses() const { return m_bindPoses; }
     void SetBindPoses(std::vector<Matrix4x4> bindPoses);
-    // The bones a loaded mesh was authored against, by index; a renderer binds them by name.
-    [[nodiscard]] const std::vector<std::string>& GetBoneNames() const { return m_boneNames; }
-    void SetBoneNames(std::vector<std::string> names) { m_boneNames = std::move(names); }
 
     [[nodiscard]] int GetBlendShapeCount() const { return static_cast<int>(m_blendShapes.size()); }
     [[nodiscard]] const BlendShape& GetBlendShape(int index) const { return m_blendShapes.at(static_cast<std::size_t>(index)); }
@@ -101,7 +83,6 @@ private:
     std::vector<std::vector<int>> m_subMeshes{std::vector<int>{}};
     std::vector<BoneWeight> m_boneWeights;
     std::vector<Matrix4x4> m_bindPoses;
-    std::vector<std::string> m_boneNames;
     std::vector<BlendShape> m_blendShapes;
     Bounds m_bounds;
     std::uint64_t m_version = 1;

@@ -1,7 +1,6 @@
 // Textures, sprites and materials loaded from the resources folder, and material properties.
 #include "TestWorld.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
@@ -103,26 +102,4 @@ TEST(Material, InstantiateCopiesUnderACloneNameSharingTextures)
     copy->SetColor(Color::Red);
     EXPECT_EQ(original.GetColor(), Color::Blue);
     EXPECT_TRUE(copy->IsTransparent());
-}
-
-TEST(RenderAssets, MeshDescriptionsBuildPrimitivesBoundToNamedBones)
-{
-    TestWorld world;
-    const auto mesh = Resources::Load<Mesh>("RenderTests/shoe");
-    ASSERT_TRUE(mesh);
-    EXPECT_EQ(mesh->GetName(), "shoe");
-    EXPECT_EQ(mesh->GetBoneNames(), (std::vector<std::string>{"Bip001 L Foot", "Bip001 L Toe0"}));
-    ASSERT_EQ(mesh->GetVertexCount(), 24 + 4) << "the box and the quad; three bad primitives skipped";
-    EXPECT_EQ(world.Log().CountContaining("Mesh->LoadFromFile: "), 3);
-    EXPECT_EQ(mesh->GetSubMeshCount(), 2);
-    EXPECT_EQ(mesh->GetBindPoses().size(), 2u);
-    EXPECT_EQ(mesh->GetBoneWeights()[0].boneIndex0, 1);
-    EXPECT_EQ(mesh->GetBoneWeights()[0].weight0, 1.f);
-    EXPECT_EQ(mesh->GetBoneWeights()[24].weight0, 0.f) << "no bone: mesh space";
-    EXPECT_EQ(mesh->GetColors()[0], Color::Red);
-    EXPECT_GE(mesh->GetUv()[0].x, 0.5f);
-    EXPECT_NEAR(glm::distance(mesh->GetNormals()[24], Vector3(0.f, 0.f, 1.f)), 0.f, 1e-5f) << "the quad turned to face +Z";
-
-    EXPECT_FALSE(Resources::Load<Mesh>("RenderTests/empty"));
-    EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "has no list of primitives"));
 }
