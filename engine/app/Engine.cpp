@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Directory.h"
@@ -61,6 +62,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     AddSystem(std::make_unique<PhysicsSystem>());
     AddSystem(std::make_unique<engine::detail::TweenSystem>());
     AddSystem(std::make_unique<engine::detail::UiSystem>());
+    AddSystem(std::make_unique<engine::detail::AnimationSystem>());
 }
 
 Engine::~Engine()

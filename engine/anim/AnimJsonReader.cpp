@@ -1,0 +1,105 @@
+#include "engine/anim/AnimJsonReader.h"
+
+#include "engine/core/Log.h"
+
+namespace engine::detail {
+
+AnimJsonReader::AnimJsonReader(const Json& object, std::string prefix) : m_object(object), m_prefix(std::move(prefix)) {}
+
+std::optional<AnimJsonReader::Json> AnimJsonReader::Parse(const std::vector<std::uint8_t>& bytes, std::string_view prefix)
+{
+    Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error(std::string(prefix) + ": malformed JSON");
+        return std::nullopt;
+    }
+    return json;
+}
+
+bool AnimJsonReader::IsObject() const
+{
+    if (!m_object.is_object()) {
+        Error("not a JSON object");
+        return false;
+    }
+    return true;
+}
+
+const AnimJsonReader::Json* AnimJsonReader::Find(std::string_view key) const
+{
+    if (!m_object.is_object()) {
+        return nullptr;
+    }
+    const auto it = m_object.find(key);
+    return it == m_object.end() ? nullptr : &*it;
+}
+
+bool AnimJsonReader::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+void AnimJsonReader::WrongKind(std::string_view key, std::string_view expected) const
+{
+    Error(std::string(key) + ": expected " + std::string(expected));
+}
+
+float AnimJsonReader::Float(std::string_view key, float fallback) const
+{
+    const Json* value = Find(key);
+    if (value == nullptr) {
+        return fallback;
+    }
+    if (!value->is_number()) {
+        WrongKind(key, "a number");
+        return fallback;
+    }
+    return value->get<float>();
+}
+
+bool AnimJsonReader::Bool(std::string_view key, bool fallback) const
+{
+    const Json* value = Find(key);
+    if (value == nullptr) {
+        return fallback;
+    }
+    if (!value->is_boolean()) {
+        WrongKind(key, "true or false");
+        return fallback;
+    }
+    return value->get<bool>();
+}
+
+std::string AnimJsonReader::String(std::string_view key, std::string_view fallback) const
+{
+    const Json* value = Find(key);
+    if (value == nullptr) {
+        return std::string(fallback);
+    }
+    if (!value->is_string()) {
+        WrongKind(key, "a string");
+        return std::string(fallback);
+    }
+    return value->get<std::string>();
+}
+
+const AnimJsonReader::Json* AnimJsonReader::Array(std::string_view key) const
+{
+    const Json* value = Find(key);
+    if (value != nullptr && !value->is_array()) {
+        WrongKind(key, "an array");
+        return nullptr;
+    }
+    return value;
+}
+
+const AnimJsonReader::Json* AnimJsonReader::Object(std::string_view key) const
+{
+    const Json* value = Find(key);
+    if (value != nullptr && !value->is_object()) {
+        WrongKind(key, "an object");
+        return nullptr;
+    }
+    return value;
+}
+
+void AnimJsonReader::Error(std::string_view message) const { Log::Error(m_prefix + ": " + std::string(message)); }
+
+}  // namespace engine::detail

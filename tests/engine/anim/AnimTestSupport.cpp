@@ -1,0 +1,51 @@
+#include "AnimTestSupport.h"
+
+#include <gtest/gtest.h>
+
+std::shared_ptr<AnimationClip> ClipFromJson(std::string_view json, std::string name)
+{
+    auto clip = AnimationClip::FromJson(nlohmann::ordered_json::parse(json), "test clip");
+    EXPECT_TRUE(clip) << json;
+    if (clip) {
+        clip->SetName(std::move(name));
+    }
+    return clip;
+}
+
+std::shared_ptr<AnimatorController> ControllerFromJson(std::string_view json, const ClipTable& clips)
+{
+    auto controller = AnimatorController::FromJson(nlohmann::ordered_json::parse(json), "test controller",
+                                                   [&clips](std::string_view path) -> std::shared_ptr<AnimationClip> {
+                                                       const auto it = clips.find(path);
+                                                       return it == clips.end() ? nullptr : it->second;
+                                                   });
+    EXPECT_TRUE(controller) << json;
+    return controller;
+}
+
+std::shared_ptr<AnimationClip> HoldX(std::string name, float x, float length, std::string_view wrap)
+{
+    const std::string json = R"({"length": )" + std::to_string(length) + R"(, "wrap": ")" + std::string(wrap) +
+                             R"(", "curves": [{"path": "Bone", "property": "localPosition", "keys": [[0, )" +
+                             std::to_string(x) + ", 0, 0]]}]}";
+    return ClipFromJson(json, std::move(name));
+}
+
+std::shared_ptr<AnimationClip> RampX(std::string name, float length, std::string_view wrap)
+{
+    const std::string l = std::to_string(length);
+    const std::string json = R"({"wrap": ")" + std::string(wrap) +
+                             R"(", "curves": [{"path": "Bone", "property": "localPosition", "keys": [[0, 0, 0, 0], [)" +
+                             l + ", " + l + ", 0, 0]]}]}";
+    return ClipFromJson(json, std::move(name));
+}
+
+int FakeBlendShapes::FindBlendShape(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        if (m_names[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationTargetInterfaces.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Clips and controllers written inline as the JSON of their files.
+std::shared_ptr<AnimationClip> ClipFromJson(std::string_view json, std::string name = "clip");
+using ClipTable = std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>>;
+std::shared_ptr<AnimatorController> ControllerFromJson(std::string_view json, const ClipTable& clips);
+
+// A clip that holds "Bone"'s local position x at `x` (one key) for `length` seconds.
+std::shared_ptr<AnimationClip> HoldX(std::string name, float x, float length = 1.0f, std::string_view wrap = "Loop");
+// A clip that moves "Bone"'s local position x from 0 to `length` over `length` seconds.
+std::shared_ptr<AnimationClip> RampX(std::string name, float length, std::string_view wrap);
+
+// Stand-ins for the renderer's and the interface's implementations of the animated interfaces.
+class FakeBlendShapes final : public Component, public IBlendShapeTarget {
+public:
+    explicit FakeBlendShapes(std::vector<std::string> names) : m_names(std::move(names)), m_weights(m_names.size(), 0.0f) {}
+    [[nodiscard]] int FindBlendShape(std::string_view name) const override;
+    [[nodiscard]] float GetBlendShapeWeight(int index) const override { return m_weights.at(static_cast<std::size_t>(index)); }
+    void SetBlendShapeWeight(int index, float weight) override { m_weights.at(static_cast<std::size_t>(index)) = weight; }
+
+private:
+    std::vector<std::string> m_names;
+    std::vector<float> m_weights;
+};
+
+class FakeGraphic final : public Component, public IGraphicColorTarget, public IAnchoredPositionTarget {
+public:
+    [[nodiscard]] Color GetColor() const override { return m_color; }
+    void SetColor(Color color) override { m_color = color; }
+    [[nodiscard]] Vector2 GetAnchoredPosition() const override { return m_position; }
+    void SetAnchoredPosition(Vector2 position) override { m_position = position; }
+
+private:
+    Color m_color = Color::White;
+    Vector2 m_position{0.0f};
+};
