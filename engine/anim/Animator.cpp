@@ -15,6 +15,15 @@ namespace {
 // Behaviours that keep switching states from their callbacks would never let an update end.
 constexpr int MaxEventRounds = 16;
 
+// Bools and triggers are both flags; either call reads or sets either.
+bool SameKind(EAnimatorParameterType a, EAnimatorParameterType b)
+{
+    const auto isFlag = [](EAnimatorParameterType t) {
+        return t == EAnimatorParameterType::Bool || t == EAnimatorParameterType::Trigger;
+    };
+    return a == b || (isFlag(a) && isFlag(b));
+}
+
 const char* CallbackName(int callback)
 {
     static constexpr const char* Names[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit"};
@@ -77,7 +86,9 @@ void Animator::CreateBehaviours()
                 if (std::unique_ptr<AnimatorStateBehaviour> behaviour = AnimatorStateBehaviour::Create(name)) {
                     list.push_back(std::move(behaviour));
                 } else {
-                    Log::Error("Animator->SetController: " + m_controller->GetName() + " state " + state.name +
+                    const std::string& controllerName = m_controller->GetName();
+                    Log::Error("Animator->SetController: " + GetName() +
+                               (controllerName.empty() ? "" : " (" + controllerName + ")") + ": state " + state.name +
                                ": unknown state behaviour " + name);
                 }
             }
@@ -155,7 +166,7 @@ void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int l
 int Animator::Parameter(std::string_view operation, std::string_view name, EAnimatorParameterType type) const
 {
     const int index = m_controller ? m_controller->FindParameter(name) : -1;
-    if (index >= 0 && m_controller->GetParameters()[static_cast<std::size_t>(index)].type == type) {
+    if (index >= 0 && SameKind(m_controller->GetParameters()[static_cast<std::size_t>(index)].type, type)) {
         return index;
     }
     // Reported once per name and controller: callers often set a parameter every frame.

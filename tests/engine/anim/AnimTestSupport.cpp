@@ -23,12 +23,24 @@ std::shared_ptr<AnimatorController> ControllerFromJson(std::string_view json, co
     return controller;
 }
 
+namespace {
+
+std::string HoldJson(std::string_view path, float x, float length, std::string_view wrap)
+{
+    return R"({"length": )" + std::to_string(length) + R"(, "wrap": ")" + std::string(wrap) + R"(", "curves": [{"path": ")" +
+           std::string(path) + R"(", "property": "localPosition", "keys": [[0, )" + std::to_string(x) + ", 0, 0]]}]}";
+}
+
+}  // namespace
+
 std::shared_ptr<AnimationClip> HoldX(std::string name, float x, float length, std::string_view wrap)
 {
-    const std::string json = R"({"length": )" + std::to_string(length) + R"(, "wrap": ")" + std::string(wrap) +
-                             R"(", "curves": [{"path": "Bone", "property": "localPosition", "keys": [[0, )" +
-                             std::to_string(x) + ", 0, 0]]}]}";
-    return ClipFromJson(json, std::move(name));
+    return ClipFromJson(HoldJson("Bone", x, length, wrap), std::move(name));
+}
+
+std::shared_ptr<AnimationClip> HoldPathX(std::string name, std::string_view path, float x, float length)
+{
+    return ClipFromJson(HoldJson(path, x, length, "Loop"), std::move(name));
 }
 
 std::shared_ptr<AnimationClip> RampX(std::string name, float length, std::string_view wrap)

@@ -2,7 +2,12 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationTargetInterfaces.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -44,3 +49,26 @@ private:
     Color m_color = Color::White;
     Vector2 m_position{0.0f};
 };
+
+// A dancer "Root" with the children "Bone" and "Arm" and an animator on the root, in a headless
+// world; clips name the children.
+class AnimatorTest : public ::testing::Test {
+protected:
+    [[nodiscard]] float X(const GameObject& object) const { return object.GetTransform().GetLocalPosition().x; }
+    [[nodiscard]] float BoneX() const { return X(m_bone); }
+    [[nodiscard]] float ArmX() const { return X(m_arm); }
+    [[nodiscard]] AnimatorStateInfo Info(int layer = 0) const { return m_animator.GetCurrentAnimatorStateInfo(layer); }
+    void Use(std::string_view controllerJson, const ClipTable& clips)
+    {
+        m_animator.SetController(ControllerFromJson(controllerJson, clips));
+    }
+
+    TestWorld m_world;
+    GameObject& m_root = GameObject::Create("Root");
+    GameObject& m_bone = GameObject::Create("Bone", &m_root.GetTransform());
+    GameObject& m_arm = GameObject::Create("Arm", &m_root.GetTransform());
+    Animator& m_animator = m_root.AddComponent<Animator>();
+};
+
+// A clip that holds "<path>"'s local position x at `x`.
+std::shared_ptr<AnimationClip> HoldPathX(std::string name, std::string_view path, float x, float length = 1.0f);
