@@ -43,41 +43,17 @@ void AnimJsonReader::WrongKind(std::string_view key, std::string_view expected) 
 
 float AnimJsonReader::Float(std::string_view key, float fallback) const
 {
-    const Json* value = Find(key);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (!value->is_number()) {
-        WrongKind(key, "a number");
-        return fallback;
-    }
-    return value->get<float>();
+    return Read<float>(key, fallback, &Json::is_number, "a number");
 }
 
 bool AnimJsonReader::Bool(std::string_view key, bool fallback) const
 {
-    const Json* value = Find(key);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (!value->is_boolean()) {
-        WrongKind(key, "true or false");
-        return fallback;
-    }
-    return value->get<bool>();
+    return Read<bool>(key, fallback, &Json::is_boolean, "true or false");
 }
 
 std::string AnimJsonReader::String(std::string_view key, std::string_view fallback) const
 {
-    const Json* value = Find(key);
-    if (value == nullptr) {
-        return std::string(fallback);
-    }
-    if (!value->is_string()) {
-        WrongKind(key, "a string");
-        return std::string(fallback);
-    }
-    return value->get<std::string>();
+    return Read<std::string>(key, std::string(fallback), &Json::is_string, "a string");
 }
 
 const AnimJsonReader::Json* AnimJsonReader::Array(std::string_view key) const

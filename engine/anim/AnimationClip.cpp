@@ -11,30 +11,24 @@ namespace {
 
 constexpr float DefaultFrameRate = 60.0f;
 
+constexpr std::array<engine::detail::NamedValue<EWrapMode>, 4> WrapModeNames{{
+    {"Once", EWrapMode::Once},
+    {"Loop", EWrapMode::Loop},
+    {"Clamp", EWrapMode::Clamp},
+    {"PingPong", EWrapMode::PingPong},
+}};
+
 }  // namespace
 
 std::optional<EWrapMode> AnimationClip::ParseWrapMode(std::string_view text)
 {
-    if (text == "Once") {
-        return EWrapMode::Once;
-    }
-    if (text == "Loop") {
-        return EWrapMode::Loop;
-    }
-    if (text == "Clamp") {
-        return EWrapMode::Clamp;
-    }
-    if (text == "PingPong") {
-        return EWrapMode::PingPong;
-    }
-    return std::nullopt;
+    return engine::detail::ParseNamed<EWrapMode>(WrapModeNames, text);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes)
 {
-    const std::string prefix = "AnimationClip->LoadFromFile: " + file.filename().string();
-    const std::optional<nlohmann::ordered_json> json = engine::detail::AnimJsonReader::Parse(bytes, prefix);
-    return json ? FromJson(*json, prefix) : nullptr;
+    return engine::detail::AnimJsonReader::ReadFile("AnimationClip->LoadFromFile", file, bytes,
+                                                    [](const auto& json, const std::string& prefix) { return FromJson(json, prefix); });
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::ordered_json& json, const std::string& prefix)

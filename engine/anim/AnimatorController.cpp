@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -15,33 +14,21 @@ using engine::detail::AnimJsonReader;
 
 constexpr std::string_view OverrideExtension = ".override.json";
 
-std::optional<EAnimatorParameterType> ParseParameterType(std::string_view text)
-{
-    if (text == "float") {
-        return EAnimatorParameterType::Float;
-    }
-    if (text == "int") {
-        return EAnimatorParameterType::Int;
-    }
-    if (text == "bool") {
-        return EAnimatorParameterType::Bool;
-    }
-    if (text == "trigger") {
-        return EAnimatorParameterType::Trigger;
-    }
-    return std::nullopt;
-}
+constexpr std::array<engine::detail::NamedValue<EAnimatorParameterType>, 4> ParameterTypeNames{{
+    {"float", EAnimatorParameterType::Float},
+    {"int", EAnimatorParameterType::Int},
+    {"bool", EAnimatorParameterType::Bool},
+    {"trigger", EAnimatorParameterType::Trigger},
+}};
 
-std::optional<EAnimatorConditionMode> ParseConditionMode(std::string_view text)
-{
-    static const std::map<std::string_view, EAnimatorConditionMode> Modes{
-        {"if", EAnimatorConditionMode::If},           {"ifNot", EAnimatorConditionMode::IfNot},
-        {"greater", EAnimatorConditionMode::Greater}, {"less", EAnimatorConditionMode::Less},
-        {"equals", EAnimatorConditionMode::Equals},   {"notEqual", EAnimatorConditionMode::NotEqual},
-    };
-    const auto it = Modes.find(text);
-    return it == Modes.end() ? std::nullopt : std::optional(it->second);
-}
+constexpr std::array<engine::detail::NamedValue<EAnimatorConditionMode>, 6> ConditionModeNames{{
+    {"if", EAnimatorConditionMode::If},
+    {"ifNot", EAnimatorConditionMode::IfNot},
+    {"greater", EAnimatorConditionMode::Greater},
+    {"less", EAnimatorConditionMode::Less},
+    {"equals", EAnimatorConditionMode::Equals},
+    {"notEqual", EAnimatorConditionMode::NotEqual},
+}};
 
 bool ModeFitsType(EAnimatorConditionMode mode, EAnimatorParameterType type)
 {
@@ -80,7 +67,7 @@ public:
             }
             const std::string name = reader.String("name", "");
             const std::string typeText = reader.String("type", "float");
-            const std::optional<EAnimatorParameterType> type = ParseParameterType(typeText);
+            const std::optional<EAnimatorParameterType> type = engine::detail::ParseNamed<EAnimatorParameterType>(ParameterTypeNames, typeText);
             if (name.empty() || !type) {
                 reader.Error("needs a name and a type of float, int, bool or trigger");
                 continue;
@@ -247,7 +234,7 @@ private:
             return std::nullopt;
         }
         const std::string modeText = reader.String("mode", "if");
-        const std::optional<EAnimatorConditionMode> mode = ParseConditionMode(modeText);
+        const std::optional<EAnimatorConditionMode> mode = engine::detail::ParseNamed<EAnimatorConditionMode>(ConditionModeNames, modeText);
         const int parameter = FindParameter(reader.String("parameter", ""), std::nullopt);
         if (!mode || parameter < 0 || !ModeFitsType(*mode, m_parameters[static_cast<std::size_t>(parameter)].type)) {
             reader.Error("condition \"" + modeText + "\" needs a parameter of a fitting type");
@@ -318,9 +305,8 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFromFile(const std::
     if (file.filename().string().ends_with(OverrideExtension)) {
         return AnimatorOverride::LoadFromFile(file, std::move(bytes));
     }
-    const std::string prefix = "AnimatorController->LoadFromFile: " + file.filename().string();
-    const std::optional<Json> json = AnimJsonReader::Parse(bytes, prefix);
-    return json ? FromJson(*json, prefix) : nullptr;
+    return AnimJsonReader::ReadFile("AnimatorController->LoadFromFile", file, bytes,
+                                    [](const Json& json, const std::string& prefix) { return FromJson(json, prefix); });
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& json, const std::string& prefix,

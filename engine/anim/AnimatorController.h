@@ -32,7 +32,7 @@ struct AnimatorCondition {
 };
 
 // A move to another state of the same layer when every condition holds and, with an exit time,
-// once the source state's normalised time has reached it. The duration is in seconds when fixed,
+// once the source state's normalised time has reached it; one with neither never fires. The duration is in seconds when fixed,
 // else a fraction of the source state's length; the destination starts at normalised `offset`.
 struct AnimatorTransition {
     int destination = 0;  // state index in the layer

@@ -32,9 +32,8 @@ std::shared_ptr<AnimatorController> AnimatorOverride::LoadControllerResource(std
 std::shared_ptr<AnimatorOverride> AnimatorOverride::LoadFromFile(const std::filesystem::path& file,
                                                                  std::vector<std::uint8_t> bytes)
 {
-    const std::string prefix = "AnimatorOverride->LoadFromFile: " + file.filename().string();
-    const std::optional<nlohmann::ordered_json> json = engine::detail::AnimJsonReader::Parse(bytes, prefix);
-    return json ? FromJson(*json, prefix) : nullptr;
+    return engine::detail::AnimJsonReader::ReadFile("AnimatorOverride->LoadFromFile", file, bytes,
+                                                    [](const auto& json, const std::string& prefix) { return FromJson(json, prefix); });
 }
 
 std::shared_ptr<AnimatorOverride> AnimatorOverride::FromJson(const nlohmann::ordered_json& json, const std::string& prefix,

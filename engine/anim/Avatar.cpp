@@ -4,9 +4,8 @@
 
 std::shared_ptr<Avatar> Avatar::LoadFromFile(const std::filesystem::path& file, std::vector<std::uint8_t> bytes)
 {
-    const std::string prefix = "Avatar->LoadFromFile: " + file.filename().string();
-    const std::optional<nlohmann::ordered_json> json = engine::detail::AnimJsonReader::Parse(bytes, prefix);
-    return json ? FromJson(*json, prefix) : nullptr;
+    return engine::detail::AnimJsonReader::ReadFile("Avatar->LoadFromFile", file, bytes,
+                                                    [](const auto& json, const std::string& prefix) { return FromJson(json, prefix); });
 }
 
 std::shared_ptr<Avatar> Avatar::FromJson(const nlohmann::ordered_json& json, const std::string& prefix)

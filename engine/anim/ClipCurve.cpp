@@ -13,12 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct NamedProperty {
-    std::string_view name;
-    EAnimatedProperty property;
-};
+using engine::detail::NamedValue;
+using engine::detail::ParseNamed;
 
-constexpr std::array<NamedProperty, 8> PropertyNames{{
+constexpr std::array<NamedValue<EAnimatedProperty>, 8> PropertyNames{{
     {"localRotation", EAnimatedProperty::LocalRotation},
     {"localPosition", EAnimatedProperty::LocalPosition},
     {"localScale", EAnimatedProperty::LocalScale},
@@ -27,6 +25,12 @@ constexpr std::array<NamedProperty, 8> PropertyNames{{
     {"graphic.alpha", EAnimatedProperty::GraphicAlpha},
     {"graphic.color", EAnimatedProperty::GraphicColor},
     {"anchoredPosition", EAnimatedProperty::AnchoredPosition},
+}};
+
+constexpr std::array<NamedValue<EInterpolation>, 3> InterpolationNames{{
+    {"linear", EInterpolation::Linear},
+    {"step", EInterpolation::Step},
+    {"hermite", EInterpolation::Hermite},
 }};
 
 constexpr std::string_view BlendShapePrefix = "blendShape.";
@@ -60,26 +64,7 @@ std::optional<EAnimatedProperty> ParseProperty(std::string_view text, std::strin
         blendShapeName = std::string(text.substr(BlendShapePrefix.size()));
         return EAnimatedProperty::BlendShape;
     }
-    for (const NamedProperty& named : PropertyNames) {
-        if (named.name == text) {
-            return named.property;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<EInterpolation> ParseInterpolation(std::string_view text)
-{
-    if (text == "linear") {
-        return EInterpolation::Linear;
-    }
-    if (text == "step") {
-        return EInterpolation::Step;
-    }
-    if (text == "hermite") {
-        return EInterpolation::Hermite;
-    }
-    return std::nullopt;
+    return ParseNamed<EAnimatedProperty>(PropertyNames, text);
 }
 
 std::optional<ClipKey> ParseKey(const Json& json, int valueCount)
@@ -166,7 +151,7 @@ std::optional<ClipCurve> ClipCurve::FromJson(const Json& json, const std::string
         return std::nullopt;
     }
     const std::string interpolationText = reader.String("interp", "linear");
-    const std::optional<EInterpolation> interpolation = ParseInterpolation(interpolationText);
+    const std::optional<EInterpolation> interpolation = ParseNamed<EInterpolation>(InterpolationNames, interpolationText);
     if (!interpolation) {
         reader.Error("unknown interpolation \"" + interpolationText + "\"");
         return std::nullopt;
