@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationTargetInterfaces.h"
 #include "engine/math/Quat.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -46,12 +48,14 @@ std::optional<AnimationTarget> AnimationTarget::Resolve(Transform& root, std::st
     const GameObject& object = transform->GetGameObject();
     switch (curve.GetProperty()) {
     case EAnimatedProperty::BlendShape: {
-        Component* mesh = FindImplementing<IBlendShapeTarget>(object);
-        const int index = mesh != nullptr ? dynamic_cast<IBlendShapeTarget&>(*mesh).FindBlendShape(curve.GetBlendShapeName()) : -1;
+        // The index is looked up in the renderer's mesh each time, so a mesh swap is followed.
+        SkinnedMeshRenderer* renderer = object.GetComponent<SkinnedMeshRenderer>();
+        const Mesh* mesh = renderer != nullptr ? renderer->GetSharedMesh().get() : nullptr;
+        const int index = mesh != nullptr ? mesh->GetBlendShapeIndex(curve.GetBlendShapeName()) : -1;
         if (index < 0) {
             return std::nullopt;
         }
-        return AnimationTarget(mesh, curve.GetProperty(), index);
+        return AnimationTarget(renderer, curve.GetProperty(), index);
     }
     case EAnimatedProperty::GraphicAlpha:
     case EAnimatedProperty::GraphicColor: {
@@ -91,7 +95,7 @@ Vector4 AnimationTarget::Read() const
     case EAnimatedProperty::Active:
         return Vector4(component->GetGameObject().IsActiveSelf() ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
     case EAnimatedProperty::BlendShape:
-        return Vector4(As<IBlendShapeTarget>(m_component)->GetBlendShapeWeight(m_index), 0.0f, 0.0f, 0.0f);
+        return Vector4(As<SkinnedMeshRenderer>(m_component)->GetBlendShapeWeight(m_index), 0.0f, 0.0f, 0.0f);
     case EAnimatedProperty::GraphicAlpha:
         return Vector4(As<IGraphicColorTarget>(m_component)->GetColor().a, 0.0f, 0.0f, 0.0f);
     case EAnimatedProperty::GraphicColor: {
@@ -128,7 +132,7 @@ void AnimationTarget::Write(Vector4 value) const
         component->GetGameObject().SetActive(value.x >= 0.5f);
         return;
     case EAnimatedProperty::BlendShape:
-        As<IBlendShapeTarget>(m_component)->SetBlendShapeWeight(m_index, value.x);
+        As<SkinnedMeshRenderer>(m_component)->SetBlendShapeWeight(m_index, value.x);
         return;
     case EAnimatedProperty::GraphicAlpha: {
         auto* graphic = As<IGraphicColorTarget>(m_component);

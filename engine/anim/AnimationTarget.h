@@ -13,7 +13,8 @@ class Transform;
 namespace engine::detail {
 
 // One property of one live object that a curve drives: the transform (transform properties and the
-// active flag) or the component implementing the curve's interface, and a blend-shape index.
+// active flag), the skinned mesh renderer and a blend-shape index, or the component implementing
+// the curve's interface.
 // Curves are resolved against the hierarchy each time they are applied, so clips follow objects
 // that are re-parented, added or destroyed between frames.
 class AnimationTarget {

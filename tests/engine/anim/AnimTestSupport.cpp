@@ -52,12 +52,15 @@ std::shared_ptr<AnimationClip> RampX(std::string name, float length, std::string
     return ClipFromJson(json, std::move(name));
 }
 
-int FakeBlendShapes::FindBlendShape(std::string_view name) const
+SkinnedMeshRenderer& AddBlendShapeMesh(GameObject& object, const std::vector<std::string>& shapeNames)
 {
-    for (std::size_t i = 0; i < m_names.size(); ++i) {
-        if (m_names[i] == name) {
-            return static_cast<int>(i);
-        }
+    auto mesh = std::make_shared<Mesh>("face");
+    mesh->SetVertices({{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}});
+    mesh->SetTriangles({0, 1, 2});
+    for (const std::string& name : shapeNames) {
+        mesh->AddBlendShape({name, std::vector<Vector3>(3, Vector3(0.0f, 0.0f, 0.1f)), {}});
     }
-    return -1;
+    auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
+    renderer.SetSharedMesh(std::move(mesh));
+    return renderer;
 }

@@ -2,6 +2,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationTargetInterfaces.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -25,19 +26,10 @@ std::shared_ptr<AnimationClip> HoldX(std::string name, float x, float length = 1
 // A clip that moves "Bone"'s local position x from 0 to `length` over `length` seconds.
 std::shared_ptr<AnimationClip> RampX(std::string name, float length, std::string_view wrap);
 
-// Stand-ins for the renderer's and the interface's implementations of the animated interfaces.
-class FakeBlendShapes final : public Component, public IBlendShapeTarget {
-public:
-    explicit FakeBlendShapes(std::vector<std::string> names) : m_names(std::move(names)), m_weights(m_names.size(), 0.0f) {}
-    [[nodiscard]] int FindBlendShape(std::string_view name) const override;
-    [[nodiscard]] float GetBlendShapeWeight(int index) const override { return m_weights.at(static_cast<std::size_t>(index)); }
-    void SetBlendShapeWeight(int index, float weight) override { m_weights.at(static_cast<std::size_t>(index)) = weight; }
+// A skinned mesh renderer on `object` whose one-triangle mesh has the named blend shapes.
+SkinnedMeshRenderer& AddBlendShapeMesh(GameObject& object, const std::vector<std::string>& shapeNames);
 
-private:
-    std::vector<std::string> m_names;
-    std::vector<float> m_weights;
-};
-
+// A stand-in for the interface module's graphic and rect transform.
 class FakeGraphic final : public Component, public IGraphicColorTarget, public IAnchoredPositionTarget {
 public:
     [[nodiscard]] Color GetColor() const override { return m_color; }

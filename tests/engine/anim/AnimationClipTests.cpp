@@ -60,7 +60,7 @@ TEST(AnimationClip, SampleAnimationPosesEveryKindOfTarget)
     GameObject& bone = GameObject::Create("Bone", &root.GetTransform());
     GameObject& tip = GameObject::Create("Tip", &bone.GetTransform());
     GameObject& face = GameObject::Create("Face", &root.GetTransform());
-    auto& shapes = face.AddComponent<FakeBlendShapes>(std::vector<std::string>{"Sad", "Happy"});
+    SkinnedMeshRenderer& shapes = AddBlendShapeMesh(face, {"Sad", "Happy"});
     GameObject& label = GameObject::Create("Label", &root.GetTransform());
     auto& graphic = label.AddComponent<FakeGraphic>();
 
