@@ -1,31 +1,21 @@
 #include "engine/anim/AnimationTarget.h"
 
-#include "engine/anim/AnimationTargetInterfaces.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::detail {
 
 namespace {
 
-template <class Interface>
-Component* FindImplementing(const GameObject& object)
+template <class T>
+T* As(const Handle<Component>& component)
 {
-    for (const auto& component : object.Components()) {
-        if (dynamic_cast<Interface*>(component.get()) != nullptr) {
-            return component.get();
-        }
-    }
-    return nullptr;
-}
-
-template <class Interface>
-Interface* As(const Handle<Component>& component)
-{
-    return dynamic_cast<Interface*>(component.Get());
+    return dynamic_cast<T*>(component.Get());
 }
 
 }  // namespace
@@ -59,11 +49,11 @@ std::optional<AnimationTarget> AnimationTarget::Resolve(Transform& root, std::st
     }
     case EAnimatedProperty::GraphicAlpha:
     case EAnimatedProperty::GraphicColor: {
-        Component* graphic = FindImplementing<IGraphicColorTarget>(object);
+        Graphic* graphic = object.GetComponent<Graphic>();
         return graphic != nullptr ? std::optional(AnimationTarget(graphic, curve.GetProperty(), 0)) : std::nullopt;
     }
     case EAnimatedProperty::AnchoredPosition: {
-        Component* rect = FindImplementing<IAnchoredPositionTarget>(object);
+        auto* rect = dynamic_cast<RectTransform*>(transform);
         return rect != nullptr ? std::optional(AnimationTarget(rect, curve.GetProperty(), 0)) : std::nullopt;
     }
     case EAnimatedProperty::LocalRotation:
@@ -97,13 +87,13 @@ Vector4 AnimationTarget::Read() const
     case EAnimatedProperty::BlendShape:
         return Vector4(As<SkinnedMeshRenderer>(m_component)->GetBlendShapeWeight(m_index), 0.0f, 0.0f, 0.0f);
     case EAnimatedProperty::GraphicAlpha:
-        return Vector4(As<IGraphicColorTarget>(m_component)->GetColor().a, 0.0f, 0.0f, 0.0f);
+        return Vector4(As<Graphic>(m_component)->GetColor().a, 0.0f, 0.0f, 0.0f);
     case EAnimatedProperty::GraphicColor: {
-        const Color color = As<IGraphicColorTarget>(m_component)->GetColor();
+        const Color color = As<Graphic>(m_component)->GetColor();
         return Vector4(color.r, color.g, color.b, color.a);
     }
     case EAnimatedProperty::AnchoredPosition:
-        return Vector4(As<IAnchoredPositionTarget>(m_component)->GetAnchoredPosition(), 0.0f, 0.0f);
+        return Vector4(As<RectTransform>(m_component)->GetAnchoredPosition(), 0.0f, 0.0f);
     }
     return Vector4(0.0f);
 }
@@ -135,17 +125,17 @@ void AnimationTarget::Write(Vector4 value) const
         As<SkinnedMeshRenderer>(m_component)->SetBlendShapeWeight(m_index, value.x);
         return;
     case EAnimatedProperty::GraphicAlpha: {
-        auto* graphic = As<IGraphicColorTarget>(m_component);
+        auto* graphic = As<Graphic>(m_component);
         Color color = graphic->GetColor();
         color.a = value.x;
         graphic->SetColor(color);
         return;
     }
     case EAnimatedProperty::GraphicColor:
-        As<IGraphicColorTarget>(m_component)->SetColor(Color(value.r, value.g, value.b, value.a));
+        As<Graphic>(m_component)->SetColor(Color(value.r, value.g, value.b, value.a));
         return;
     case EAnimatedProperty::AnchoredPosition:
-        As<IAnchoredPositionTarget>(m_component)->SetAnchoredPosition(Vector2(value));
+        As<RectTransform>(m_component)->SetAnchoredPosition(Vector2(value));
         return;
     }
 }

@@ -12,9 +12,9 @@ class Transform;
 
 namespace engine::detail {
 
-// One property of one live object that a curve drives: the transform (transform properties and the
-// active flag), the skinned mesh renderer and a blend-shape index, or the component implementing
-// the curve's interface.
+// One property of one live object that a curve drives: its transform (transform properties, the
+// active flag and, on a rect transform, the anchored position), its skinned mesh renderer and a
+// blend-shape index, or its interface graphic.
 // Curves are resolved against the hierarchy each time they are applied, so clips follow objects
 // that are re-parented, added or destroyed between frames.
 class AnimationTarget {

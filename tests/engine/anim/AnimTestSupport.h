@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationTargetInterfaces.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/anim/Animator.h"
@@ -28,19 +27,6 @@ std::shared_ptr<AnimationClip> RampX(std::string name, float length, std::string
 
 // A skinned mesh renderer on `object` whose one-triangle mesh has the named blend shapes.
 SkinnedMeshRenderer& AddBlendShapeMesh(GameObject& object, const std::vector<std::string>& shapeNames);
-
-// A stand-in for the interface module's graphic and rect transform.
-class FakeGraphic final : public Component, public IGraphicColorTarget, public IAnchoredPositionTarget {
-public:
-    [[nodiscard]] Color GetColor() const override { return m_color; }
-    void SetColor(Color color) override { m_color = color; }
-    [[nodiscard]] Vector2 GetAnchoredPosition() const override { return m_position; }
-    void SetAnchoredPosition(Vector2 position) override { m_position = position; }
-
-private:
-    Color m_color = Color::White;
-    Vector2 m_position{0.0f};
-};
 
 // A dancer "Root" with the children "Bone" and "Arm" and an animator on the root, in a headless
 // world; clips name the children.

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/MathAssertions.h"
 #include "support/TestWorld.h"
 
@@ -61,8 +63,8 @@ TEST(AnimationClip, SampleAnimationPosesEveryKindOfTarget)
     GameObject& tip = GameObject::Create("Tip", &bone.GetTransform());
     GameObject& face = GameObject::Create("Face", &root.GetTransform());
     SkinnedMeshRenderer& shapes = AddBlendShapeMesh(face, {"Sad", "Happy"});
-    GameObject& label = GameObject::Create("Label", &root.GetTransform());
-    auto& graphic = label.AddComponent<FakeGraphic>();
+    GameObject& label = GameObject::CreateUI("Label", &root.GetTransform());
+    auto& graphic = label.AddComponent<Image>();
 
     const auto clip = ClipFromJson(R"({"length": 2, "curves": [
         {"path": "", "property": "localPosition", "keys": [[0, 0, 0, 0], [2, 0, 4, 0]]},
@@ -74,6 +76,8 @@ TEST(AnimationClip, SampleAnimationPosesEveryKindOfTarget)
         {"path": "Face", "property": "blendShape.Shy", "keys": [[0, 100]]},
         {"path": "Label", "property": "graphic.alpha", "keys": [[0, 1], [2, 0]]},
         {"path": "Label", "property": "anchoredPosition", "keys": [[0, 0, 0], [2, 20, 40]]},
+        {"path": "Bone", "property": "anchoredPosition", "keys": [[0, 9, 9]]},
+        {"path": "Bone", "property": "graphic.alpha", "keys": [[0, 0]]},
         {"path": "Missing/Bone", "property": "localScale", "keys": [[0, 5, 5, 5]]}
     ]})");
 
@@ -88,7 +92,9 @@ TEST(AnimationClip, SampleAnimationPosesEveryKindOfTarget)
     EXPECT_FLOAT_EQ(shapes.GetBlendShapeWeight(0), 0.0f) << "a shape the mesh lacks is skipped";
     EXPECT_NEAR(graphic.GetColor().a, 0.5f, 1e-5f);
     EXPECT_FLOAT_EQ(graphic.GetColor().r, 1.0f) << "alpha leaves the colour alone";
-    EXPECT_NEAR(graphic.GetAnchoredPosition().y, 20.0f, 1e-4f);
+    EXPECT_NEAR(label.GetRectTransform()->GetAnchoredPosition().y, 20.0f, 1e-4f);
+    EXPECT_TRUE(VectorsNear(bone.GetTransform().GetLocalPosition(), {0.0f, 0.0f, 0.0f}))
+        << "interface curves on a plain object are skipped";
 
     clip->SampleAnimation(root, 5.0f);  // a Once clip shows its end past it
     EXPECT_TRUE(VectorsNear(root.GetTransform().GetLocalPosition(), {0.0f, 4.0f, 0.0f}));
