@@ -1,6 +1,5 @@
 #include "app/PreviewStage.h"
 
-#include "app/PreviewDancer.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -9,9 +8,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ModelLoader.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +27,35 @@ void AddSurface(BuildContext& context, const char* name, Mesh mesh, const Vector
     auto material = std::make_shared<Material>("Lit", name);
     material->SetColor(color);
     renderer.SetSharedMaterial(std::move(material));
+}
+
+Transform* FindBone(Transform& from, std::string_view name)
+{
+    if (from.GetGameObject().GetName() == name) {
+        return &from;
+    }
+    for (Transform* child : from.Children()) {
+        if (Transform* found = FindBone(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// One arm raised, the other to the side, the head tilted: a pose rather than the rest stance.
+void Pose(Transform& dancer)
+{
+    struct Turn {
+        const char* bone;
+        Vector3 euler;
+    };
+    for (const Turn& turn : {Turn{"Bip001 L UpperArm", {0.f, 0.f, -70.f}}, Turn{"Bip001 L Forearm", {0.f, 0.f, -25.f}},
+                             Turn{"Bip001 R UpperArm", {0.f, -20.f, -35.f}}, Turn{"Bip001 R Forearm", {0.f, -20.f, 0.f}},
+                             Turn{"Bip001 Head", {0.f, 0.f, 8.f}}, Turn{"Bip001 R Thigh", {0.f, 0.f, 12.f}}}) {
+        if (Transform* bone = FindBone(dancer, turn.bone)) {
+            bone->SetLocalRotation(bone->GetLocalRotation() * Quat::Euler(turn.euler));
+        }
+    }
 }
 
 }  // namespace
@@ -52,6 +82,8 @@ void BuildPreviewStage(BuildContext& context)
     AddSurface(context, "Curtain", MeshBuilder::Quad(Vector2(8.f, 5.f)), Vector3(0.f, 2.5f, -1.8f), Vector3(0.f, 180.f, 0.f),
                Color(0.5f, 0.08f, 0.14f, 1.f));
 
-    GameObject& dancer = BuildPreviewDancer();
-    dancer.GetTransform().SetRotation(Quat::Euler(0.f, 12.f, 0.f));
+    if (GameObject* dancer = ModelLoader::Load("girlModel/girl_model", nullptr)) {
+        dancer->GetTransform().SetRotation(Quat::Euler(0.f, 12.f, 0.f));
+        Pose(dancer->GetTransform());
+    }
 }

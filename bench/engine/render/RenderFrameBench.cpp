@@ -1,8 +1,7 @@
-// A 720 x 1280 frame with the capsule dancer and fifty labelled interface quads, against an empty
-// frame (clear and read back) on the same device in the same run. The dancer frame should cost at
-// most three times the empty one: "ratio_to_empty" reports it.
+// A 720 x 1280 frame with the capsule dancer (the game's model, 35 parts) and fifty labelled
+// interface quads, against an empty frame (clear and read back) on the same device in the same
+// run. The dancer frame should cost at most three times the empty one: "ratio_to_empty" says.
 #include "TestWorld.h"
-#include "app/PreviewDancer.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRenderers.h"
@@ -13,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ModelLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,7 @@ struct DancerScene {
         GameObject& sun = GameObject::Create("Light");
         sun.GetTransform().SetForward(Vector3(0.35f, -0.6f, -0.72f));
         sun.AddComponent<Light>();
-        BuildPreviewDancer();
+        ModelLoader::Load("girlModel/girl_model", nullptr);
         camera = Handle<GameObject>(cameraObject);
     }
     Handle<GameObject> camera;
@@ -80,6 +80,8 @@ std::unique_ptr<TestWorld> RenderingWorld(benchmark::State& state)
 {
     TestWorldOptions options;
     options.rendering = true;
+    options.content = GameContent();   // the dancer model
+    options.registerGame = true;       // its solver component
     auto world = std::make_unique<TestWorld>(options);
     if (RenderDevice::Current() == nullptr) {
         state.SkipWithError("no OpenGL context");
@@ -104,7 +106,7 @@ static void BM_RenderEmptyFrame(benchmark::State& state)
 }
 BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond);
 
-// The dancer (about thirty skinned parts, lit) and fifty labelled quads, drawn and read back.
+// The dancer (skinned capsules and ellipsoids, lit) and fifty labelled quads, drawn and read back.
 static void BM_RenderDancerAndUiFrame(benchmark::State& state)
 {
     const auto owned = RenderingWorld(state);
