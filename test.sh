@@ -14,3 +14,7 @@ for preset in default debug; do
 done
 echo "== headless smoke run"
 build/default/bin/ballet --headless --frames 120 --data-dir "$(mktemp -d)"
+echo "== window smoke run under a virtual display"
+shot="$(mktemp -d)/window.png"
+env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 720x1280x24" build/default/bin/ballet --frames 30 --data-dir "$(mktemp -d)" --screenshot "$shot"
+test -s "$shot" && echo "window screenshot: $shot"
