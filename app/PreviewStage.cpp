@@ -10,9 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ModelLoader.h"
 #include "engine/scene/Transform.h"
+#include "sdk/ik/BipedIk.h"
 
 #include <memory>
-#include <string_view>
 
 namespace {
 
@@ -29,33 +29,26 @@ void AddSurface(BuildContext& context, const char* name, Mesh mesh, const Vector
     renderer.SetSharedMaterial(std::move(material));
 }
 
-Transform* FindBone(Transform& from, std::string_view name)
-{
-    if (from.GetGameObject().GetName() == name) {
-        return &from;
-    }
-    for (Transform* child : from.Children()) {
-        if (Transform* found = FindBone(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // One arm raised, the other to the side, the head tilted: a pose rather than the rest stance.
-void Pose(Transform& dancer)
+// The solver's bone references name the bones, so no search is needed.
+void Pose(GameObject& dancer)
 {
-    struct Turn {
-        const char* bone;
-        Vector3 euler;
-    };
-    for (const Turn& turn : {Turn{"Bip001 L UpperArm", {0.f, 0.f, -70.f}}, Turn{"Bip001 L Forearm", {0.f, 0.f, -25.f}},
-                             Turn{"Bip001 R UpperArm", {0.f, -20.f, -35.f}}, Turn{"Bip001 R Forearm", {0.f, -20.f, 0.f}},
-                             Turn{"Bip001 Head", {0.f, 0.f, 8.f}}, Turn{"Bip001 R Thigh", {0.f, 0.f, 12.f}}}) {
-        if (Transform* bone = FindBone(dancer, turn.bone)) {
-            bone->SetLocalRotation(bone->GetLocalRotation() * Quat::Euler(turn.euler));
-        }
+    const BipedIk* ik = dancer.GetComponent<BipedIk>();
+    if (ik == nullptr) {
+        return;
     }
+    const BipedIkReferences& bones = ik->GetReferences();
+    const auto turn = [](const Handle<Transform>& bone, const Vector3& euler) {
+        if (bone) {
+            bone->SetLocalRotation(bone->GetLocalRotation() * Quat::Euler(euler));
+        }
+    };
+    turn(bones.leftArm.upper, Vector3(0.f, 0.f, -70.f));
+    turn(bones.leftArm.lower, Vector3(0.f, 0.f, -25.f));
+    turn(bones.rightArm.upper, Vector3(0.f, -20.f, -35.f));
+    turn(bones.rightArm.lower, Vector3(0.f, -20.f, 0.f));
+    turn(bones.head, Vector3(0.f, 0.f, 8.f));
+    turn(bones.rightLeg.upper, Vector3(0.f, 0.f, 12.f));
 }
 
 }  // namespace
@@ -84,6 +77,6 @@ void BuildPreviewStage(BuildContext& context)
 
     if (GameObject* dancer = ModelLoader::Load("girlModel/girl_model", nullptr)) {
         dancer->GetTransform().SetRotation(Quat::Euler(0.f, 12.f, 0.f));
-        Pose(dancer->GetTransform());
+        Pose(*dancer);
     }
 }
