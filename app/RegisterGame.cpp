@@ -1,11 +1,41 @@
 #include "app/RegisterGame.h"
 
-#include "app/BootScene.h"
-#include "sdk/ik/BipedIkModelReader.h"
+#include "engine/scene/ExecutionOrder.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/GameBeginUI.h"
+#include "flow/GameMainUIManager.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "flow/LoadingUI.h"
+#include "flow/PlaceholderLevel.h"
+#include "flow/SceneLoader.h"
+#include "flow/StartScene.h"
+#include "meta/CurrencyUI.h"
+#include "meta/DressSceneController.h"
+#include "sdk/ik/BipedIkModelReader.h"
+
+namespace {
+// The first scene's components wake and start in this order: the game manager initialises the
+// level manager through its recorded instance, and the coin display hides itself before the begin
+// screen shows it.
+void RegisterExecutionOrders()
+{
+    ExecutionOrder::Set<LevelManager>(-200);
+    ExecutionOrder::Set<GameManager>(-100);
+    ExecutionOrder::Set<SceneLoader>(-90);
+    ExecutionOrder::Set<GameMainUIManager>(-50);
+    ExecutionOrder::Set<CurrencyUI>(-45);
+    ExecutionOrder::Set<GameBeginUI>(-40);
+    ExecutionOrder::Set<LoadingUI>(-30);
+}
+}  // namespace
 
 void RegisterGame()
 {
-    SceneRegistry::Register("Boot", &BuildBootScene);
+    RegisterExecutionOrders();
+    SceneRegistry::Register("Boot", &BuildStartScene);
+    RegisterPlaceholderLevels();
+    PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     RegisterBipedIkModelReader();
 }

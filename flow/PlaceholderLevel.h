@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+#include <string>
+
+// Stands in for a level scene that is not built yet: it says which scene it replaces and ends the
+// level when tapped, so the level sequence can be played through. In place of the pose level it
+// also clears the start overlay at level 1, as the pose level does.
+class PlaceholderLevel : public Component {
+public:
+    static constexpr float StartOverlayDelay = 0.5f;
+
+    void Start() override;
+
+    // Ends the level as a level does after a win.
+    void Finish();
+
+    std::string m_sceneName;
+
+private:
+    Routine ClearStartOverlay();
+    bool m_finished = false;
+};
+
+// Registers a placeholder under every level scene name of the level funnel; the real scenes are
+// registered after it and take their names over.
+void RegisterPlaceholderLevels();
