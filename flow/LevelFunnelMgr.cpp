@@ -211,28 +211,29 @@ void LevelFunnelMgr::HandleNextLevelFunnel(const EventArgs& /*args*/)
     m_failCount = 0;
 }
 
-void LevelFunnelMgr::HandleRetryLevelFunnel(const EventArgs& /*args*/)
+LevelFunnel* LevelFunnelMgr::StartedFunnel(const std::string& operation) const
 {
-    if (RefuseWhileLoading("HandleRetryLevelFunnel")) {
-        return;
+    if (RefuseWhileLoading(operation)) {
+        return nullptr;
     }
     if (!m_cureentLevelFunnel) {
-        Log::Warning("LevelFunnelMgr->HandleRetryLevelFunnel: no level has been started");
-        return;
+        Log::Warning("LevelFunnelMgr->" + operation + ": no level has been started");
     }
-    m_cureentLevelFunnel->Retry();
+    return m_cureentLevelFunnel.get();
+}
+
+void LevelFunnelMgr::HandleRetryLevelFunnel(const EventArgs& /*args*/)
+{
+    if (LevelFunnel* funnel = StartedFunnel("HandleRetryLevelFunnel")) {
+        funnel->Retry();
+    }
 }
 
 void LevelFunnelMgr::HandleBackLevelFunnel(const EventArgs& /*args*/)
 {
-    if (RefuseWhileLoading("HandleBackLevelFunnel")) {
-        return;
+    if (LevelFunnel* funnel = StartedFunnel("HandleBackLevelFunnel")) {
+        funnel->Begin();
     }
-    if (!m_cureentLevelFunnel) {
-        Log::Warning("LevelFunnelMgr->HandleBackLevelFunnel: no level has been started");
-        return;
-    }
-    m_cureentLevelFunnel->Begin();
 }
 
 void LevelFunnelMgr::HandleSkipLevelFunnel(const EventArgs& /*args*/)

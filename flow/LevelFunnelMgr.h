@@ -80,6 +80,8 @@ private:
     [[nodiscard]] LevelFunnelStageBuilder Builder() const;
     [[nodiscard]] static PosterType StagePosterType(int endLevel, int stageNumber);
     [[nodiscard]] bool RefuseWhileLoading(const std::string& operation) const;
+    // The funnel started last, for a retry or a return; none while a level loads or before any start.
+    [[nodiscard]] LevelFunnel* StartedFunnel(const std::string& operation) const;
     void RegisterEvents();
     void RestartMusicLoop();
     void HoldMusicBriefly();

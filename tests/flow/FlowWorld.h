@@ -19,12 +19,13 @@ inline std::filesystem::path FlowContent(const std::string& variant = "")
     return (variant.empty() ? root : root / variant) / "content";
 }
 
-inline TestWorldOptions StartSceneOptions(std::filesystem::path content = FlowContent())
+inline TestWorldOptions StartSceneOptions(std::filesystem::path content = FlowContent(), bool filePrefs = false)
 {
     TestWorldOptions options;
     options.content = std::move(content);
     options.registerGame = true;
     options.firstScene = "Boot";
+    options.filePrefs = filePrefs;
     return options;
 }
 

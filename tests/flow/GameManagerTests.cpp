@@ -47,16 +47,9 @@ protected:
     mutable TestWorld world;
 };
 
-TestWorldOptions WithFilePrefs()
-{
-    auto options = StartSceneOptions();
-    options.filePrefs = true;
-    return options;
-}
-
 class GameManagerRelaunchTest : public GameManagerTest {
 protected:
-    GameManagerRelaunchTest() : GameManagerTest(WithFilePrefs()) {}
+    GameManagerRelaunchTest() : GameManagerTest(StartSceneOptions(FlowContent(), true)) {}
 };
 
 // Records each back action it runs.

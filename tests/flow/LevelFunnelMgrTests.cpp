@@ -46,16 +46,9 @@ protected:
     mutable TestWorld world;
 };
 
-TestWorldOptions WithFilePrefs()
-{
-    auto options = StartSceneOptions();
-    options.filePrefs = true;
-    return options;
-}
-
 class MusicSwitchedOffTest : public LevelFunnelMgrTest {
 protected:
-    MusicSwitchedOffTest() : LevelFunnelMgrTest(WithFilePrefs()) {}
+    MusicSwitchedOffTest() : LevelFunnelMgrTest(StartSceneOptions(FlowContent(), true)) {}
 };
 
 class FaultyTableTest : public LevelFunnelMgrTest {
