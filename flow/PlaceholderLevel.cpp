@@ -4,6 +4,11 @@
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
 #include "flow/LevelFunnel.h"
 #include "flow/LevelManager.h"
@@ -11,11 +16,24 @@
 
 namespace {
 
+// Under the main menu, as level scenes are.
+constexpr int PlaceholderSortingOrder = -10;
+constexpr Color PlaceholderBackground{0.93f, 0.93f, 0.97f, 1.f};
+
+// A full-screen button that says what it stands in for.
 void BuildPlaceholder(BuildContext& context, EGameType gameType)
 {
     const std::string sceneName = LevelFunnel::SceneNameOf(gameType);
-    GameObject& root = context.Create("PlaceholderLevel " + sceneName);
-    root.AddComponent<PlaceholderLevel>().m_sceneName = sceneName;
+    Canvas& canvas = context.Ui().Canvas("PlaceholderLevel " + sceneName, PlaceholderSortingOrder);
+    PlaceholderLevel& level = canvas.GetGameObject().AddComponent<PlaceholderLevel>();
+    level.m_sceneName = sceneName;
+    Image& background = context.Ui().Panel(canvas.GetTransform(), "TapToFinish");
+    background.SetColor(PlaceholderBackground);
+    Button& button = background.GetGameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&background);
+    button.OnClick().AddListener(level, [&level] { level.Finish(); });
+    context.Ui().Text(background.GetTransform(), "Label",
+                      "PLACEHOLDER\nscene \"" + sceneName + "\" is not built yet\n\nTap to end the level", 40);
 }
 
 template <EGameType Type>

@@ -1,6 +1,8 @@
 #include "../flow/FlowWorld.h"
+#include "engine/input/InputInjector.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
 #include "framework/Event/GlobalEvent.h"
@@ -46,7 +48,12 @@ protected:
     FreshInstall() : world(GameOptions()) {}
 
     // Ends the level in play by tapping its placeholder and follows the change to the next one.
-    Transition Finish() { return Follow([] { CurrentPlaceholder()->Finish(); }); }
+    Transition Finish()
+    {
+        InputInjector::Current().Tap({Screen::Width() * 0.5f, Screen::Height() * 0.5f});
+        EXPECT_TRUE(world.StepUntil([] { return Funnel().IsLevelLoading(); }, 5)) << "the tap ends the level";
+        return Follow([] {});
+    }
     Transition Dispatch(const std::string& key) { return Follow([key] { GlobalEvent::DispatchEvent(key); }); }
 
     template <class Action>
@@ -135,6 +142,7 @@ TEST_F(FreshInstall, StartsAtLevelOneAndPlaysTheLevelSequenceThroughItsFunnelEve
     EXPECT_NEAR(Time::GetTime(), 0.5 + 1.0 / 60.0, 1.5 / 60.0) << "cleared by the level, half a second in";
     EXPECT_EQ(OverlayColor(), Color(0.f, 0.f, 0.f, 0.f)) << "at once, not faded";
     EXPECT_FALSE(GameManager::m_gameStart);
+    ASSERT_TRUE(world.StepUntil([this] { return world.Find("LoadingUI") == nullptr; }, 60)) << "the loading screen goes";
 
     // Each later level: fade in (0.1 s the first time, then 0.5 s), show the menu again, unload the
     // old scene and load the new one, fade out 0.5 s after the load.

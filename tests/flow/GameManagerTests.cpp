@@ -2,6 +2,7 @@
 #include "dancer/PoseLevel.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Quality.h"
 #include "flow/LoadingUI.h"
@@ -23,8 +24,8 @@ protected:
 
     void PressBack()
     {
-        Input::PressForNextFrame();
-        world.Step();
+        InputInjector::Current().PressKey(EKeyCode::Escape);
+        world.Step(2);  // down, then up
     }
 
     // The lines of the version check, in order.
