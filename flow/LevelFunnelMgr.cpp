@@ -6,6 +6,7 @@
 #include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
 #include "meta/LeadBoardManager.h"
+#include "sdk/publisher/PublisherSdk.h"
 #include "services/ads/QuorvEventManager.h"
 #include "services/config/GLDCfgMgr.h"
 #include "services/sound/SoundManagerPlayer.h"
@@ -28,6 +29,7 @@ void LevelFunnelMgr::OnSingletonCreated()
     InitStages();
     m_levelFunnelOffset = 0;
     RegisterEvents();
+    PublisherSdk::Instance().PauseMusic().AddListener(*this, [this](bool pause) { HandlePauseMusic(pause); });
     RestartMusicLoop();
 }
 

@@ -213,6 +213,11 @@ TEST_F(LevelFunnelMgrTest, MusicAlternatesItsTwoTracksAndObeysThePauseEvent)
     GlobalEvent::DispatchEvent("PauseGameMusic", EventArgs{false});
     world.StepSeconds(1.1f);
     EXPECT_EQ(OneShots("Audio/bg_music_02"), 2) << "the loop goes on after the pause";
+
+    // The publisher's own pause signal does the same.
+    const int pauses = world.Audio().Count(EAudioAction::Pause, "Audio/bg_music_02");
+    world.Sdk().RaisePauseMusic(true);
+    EXPECT_EQ(world.Audio().Count(EAudioAction::Pause, "Audio/bg_music_02"), pauses + 1);
 }
 
 TEST_F(MusicSwitchedOffTest, ResumingLeavesSwitchedOffMusicSilentAndSpecialTracksHoldTheLoop)
