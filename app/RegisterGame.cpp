@@ -1,11 +1,13 @@
 #include "app/RegisterGame.h"
 
+#include "app/PreviewStage.h"
 #include "engine/scene/ExecutionOrder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
 #include "flow/GameManager.h"
+#include "flow/LevelFunnel.h"
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
 #include "flow/PlaceholderLevel.h"
@@ -29,6 +31,14 @@ void RegisterExecutionOrders()
     ExecutionOrder::Set<GameBeginUI>(-40);
     ExecutionOrder::Set<LoadingUI>(-30);
 }
+
+// Until the pose level exists, its placeholder stands on the preview stage, so the window and
+// screenshots show a scene.
+void BuildPreviewPoseLevel(BuildContext& context)
+{
+    BuildPlaceholderLevel(context, EGameType::Pose);
+    BuildPreviewStage(context);
+}
 }  // namespace
 
 void RegisterGame()
@@ -36,6 +46,7 @@ void RegisterGame()
     RegisterExecutionOrders();
     SceneRegistry::Register("Boot", &BuildStartScene);
     RegisterPlaceholderLevels();
+    SceneRegistry::Register(LevelFunnel::SceneNameOf(EGameType::Pose), &BuildPreviewPoseLevel);
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     RegisterBipedIkModelReader();
 }

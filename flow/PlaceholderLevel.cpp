@@ -18,10 +18,24 @@ namespace {
 
 // Under the main menu, as level scenes are.
 constexpr int PlaceholderSortingOrder = -10;
-constexpr Color PlaceholderBackground{0.93f, 0.93f, 0.97f, 1.f};
+constexpr Color PlaceholderBackground{0.93f, 0.93f, 0.97f, 0.35f};  // what the scene draws shows through
+
+template <EGameType Type>
+void BuildPlaceholderOf(BuildContext& context)
+{
+    BuildPlaceholderLevel(context, Type);
+}
+
+template <EGameType Type>
+void RegisterPlaceholderOf()
+{
+    SceneRegistry::Register(LevelFunnel::SceneNameOf(Type), &BuildPlaceholderOf<Type>);
+}
+
+}  // namespace
 
 // A full-screen button that says what it stands in for.
-void BuildPlaceholder(BuildContext& context, EGameType gameType)
+void BuildPlaceholderLevel(BuildContext& context, EGameType gameType)
 {
     const std::string sceneName = LevelFunnel::SceneNameOf(gameType);
     Canvas& canvas = context.Ui().Canvas("PlaceholderLevel " + sceneName, PlaceholderSortingOrder);
@@ -35,20 +49,6 @@ void BuildPlaceholder(BuildContext& context, EGameType gameType)
     context.Ui().Text(background.GetTransform(), "Label",
                       "PLACEHOLDER\nscene \"" + sceneName + "\" is not built yet\n\nTap to end the level", 40);
 }
-
-template <EGameType Type>
-void BuildPlaceholderOf(BuildContext& context)
-{
-    BuildPlaceholder(context, Type);
-}
-
-template <EGameType Type>
-void RegisterPlaceholderOf()
-{
-    SceneRegistry::Register(LevelFunnel::SceneNameOf(Type), &BuildPlaceholderOf<Type>);
-}
-
-}  // namespace
 
 void RegisterPlaceholderLevels()
 {

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "services/config/ConfigEnums.h"
 
 #include <string>
+
+class BuildContext;
 
 // Stands in for a level scene that is not built yet: it says which scene it replaces and ends the
 // level when tapped, so the level sequence can be played through. In place of the pose level it
@@ -21,6 +24,9 @@ private:
     Routine ClearStartOverlay();
     bool m_finished = false;
 };
+
+// The placeholder scene of a game type's level scene.
+void BuildPlaceholderLevel(BuildContext& context, EGameType gameType);
 
 // Registers a placeholder under every level scene name of the level funnel; the real scenes are
 // registered after it and take their names over.
