@@ -1,5 +1,6 @@
 #include "engine/scene/ModelLoader.h"
 
+#include "engine/anim/AnimModelReaders.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -237,6 +238,7 @@ bool ModelLoader::Exists(std::string_view path) { return Resources::Exists<JsonA
 
 GameObject* ModelLoader::Load(std::string_view path, Transform* parent)
 {
+    engine::detail::RegisterAnimModelReaders();
     engine::detail::RegisterPhysicsModelReaders();
     engine::detail::RegisterRenderModelReaders();
     auto asset = LoadModelFile(path);
