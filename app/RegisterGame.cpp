@@ -1,6 +1,7 @@
 #include "app/RegisterGame.h"
 
 #include "app/PreviewStage.h"
+#include "dancer/DancerTemplates.h"
 #include "engine/scene/ExecutionOrder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
@@ -49,4 +50,5 @@ void RegisterGame()
     SceneRegistry::Register(LevelFunnel::SceneNameOf(EGameType::Pose), &BuildPreviewPoseLevel);
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     RegisterBipedIkModelReader();
+    RegisterDancerTemplates();
 }

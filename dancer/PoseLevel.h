@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "services/config/LevelBaseConfigData.h"
+#include "services/config/LevelConfigData.h"
 
 #include <vector>
 
@@ -17,6 +19,10 @@ public:
     void SetCameraActive(bool active);
 
     std::vector<Handle<GameObject>> m_dressNeedHideObjs;
+    // The configuration of the pose in play, which the rig reads.
+    LevelConfigData m_levelConfig;
+    LevelBaseConfigData m_levelBaseConfig;
+    int m_poseIndex = 0;
 
 private:
     static inline Handle<PoseLevel> m_instance;

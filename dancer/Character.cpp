@@ -1,0 +1,469 @@
+#include "dancer/Character.h"
+
+#include "dancer/AnchorCtlUIManager.h"
+#include "dancer/BoneLocator.h"
+#include "dancer/IKTargetHeadRoot.h"
+#include "dancer/IKTargetPelvisRoot.h"
+#include "dancer/IKTargetRoot.h"
+#include "dancer/RigidBodyFlag.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "sdk/ik/BipedIk.h"
+
+#include <array>
+
+namespace {
+// The anchors in the rig's order: the four limbs (as the solver's limbs), the head, the pelvis.
+constexpr std::array<EIkLimb, 4> Limbs{EIkLimb::LeftFoot, EIkLimb::RightFoot, EIkLimb::LeftHand, EIkLimb::RightHand};
+constexpr std::array<EAnchorUIType, 4> LimbAnchors{EAnchorUIType::LeftFoot, EAnchorUIType::RightFoot, EAnchorUIType::LeftHand,
+                                                   EAnchorUIType::RightHand};
+constexpr std::array<const char*, 6> NodeNames{"leftFoot", "rightFoot", "leftHand", "rightHand", "head", "pelvis"};
+constexpr std::array<const char*, 4> HandleBones{"Bip001 L Toe01", "Bip001 R Toe01", "Bip001 L Finger2", "Bip001 R Finger2"};
+constexpr std::size_t Head = 4;
+constexpr std::size_t Pelvis = 5;
+
+void CollectSubtree(Transform& from, std::vector<Transform*>& out)
+{
+    out.push_back(&from);
+    for (Transform* child : from.Children()) {
+        CollectSubtree(*child, out);
+    }
+}
+
+Transform* FindDescendant(Transform& from, std::string_view name)
+{
+    for (Transform* child : from.Children()) {
+        if (child->GetGameObject().GetName() == name) {
+            return child;
+        }
+        if (Transform* found = FindDescendant(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void MapActiveChildren(Transform& from, std::map<std::string, Handle<Transform>, std::less<>>& map)
+{
+    for (Transform* child : from.Children()) {
+        if (!child->GetGameObject().IsActiveSelf()) {
+            continue;
+        }
+        map.insert_or_assign(child->GetGameObject().GetName(), Handle<Transform>(child));
+        MapActiveChildren(*child, map);
+    }
+}
+}  // namespace
+
+// The bones one pose set-up works with, each null when a skeleton lacks it.
+struct Character::PoseBones {
+    std::array<Transform*, 6> own{};    // the dancer's feet, hands, head and pelvis
+    std::array<Transform*, 6> start{};  // their namesakes in the start pose
+    std::array<Transform*, 6> end{};    // and in the end pose
+    std::array<Transform*, 4> firstBone{};  // the dancer's thighs and upper arms
+    std::array<Transform*, 4> baseEnd{};
+    std::array<Transform*, 4> baseFirst{};
+};
+
+void Character::Start() { InitRigidBody(); }
+
+void Character::Update()
+{
+    if (m_inited && !m_isEnd) {
+        UpdateGoals();
+    }
+}
+
+void Character::UpdateGoals()
+{
+    BipedIk* ik = m_bipedIk.Get();
+    if (ik == nullptr) {
+        return;
+    }
+    const std::array<IKTargetRoot*, 4> nodes{m_leftFootFlag.Get(), m_rightFootFlag.Get(), m_leftHandFlag.Get(), m_rightHandFlag.Get()};
+    for (std::size_t i = 0; i < Limbs.size(); ++i) {
+        if (nodes[i] == nullptr) {
+            continue;
+        }
+        ik->SetGoalPosition(Limbs[i], nodes[i]->GetTransform().GetPosition());
+        ik->SetGoalRotation(Limbs[i], nodes[i]->GetTransform().GetRotation());
+        ik->SetPositionWeight(Limbs[i], 1.f);
+        ik->SetRotationWeight(Limbs[i], 0.f);
+    }
+}
+
+void Character::InitComponents()
+{
+    m_rigidBody = Handle<RigidBody>(GetComponent<RigidBody>());
+    m_boxCollider = Handle<BoxCollider>(GetComponent<BoxCollider>());
+    m_bipedIk = Handle<BipedIk>(GetComponent<BipedIk>());
+}
+
+Character::BoneMap Character::MapBones(GameObject& pose)
+{
+    BoneMap map;
+    MapActiveChildren(pose.GetTransform(), map);
+    return map;
+}
+
+void Character::AttachFace()
+{
+    Transform* mesh = FindDescendant(GetTransform(), "girl_face_001");
+    Transform* face = FindDescendant(GetTransform(), "Face");
+    if (mesh == nullptr || face == nullptr) {
+        Log::Warning("Character->Init: no \"girl_face_001\" or \"Face\" under " + GetGameObject().GetName() + "; the face stays as it is");
+        return;
+    }
+    mesh->SetParent(face, false);
+    mesh->SetLocalPosition(Vector3(0.f));
+    mesh->SetLocalRotation(Quat::Identity);
+    mesh->SetLocalScale(Vector3(1.f));
+}
+
+void Character::SetUpPose(GameObject& startPose, GameObject& endPose, GameObject& basePose, Transform& root)
+{
+    m_root = Handle<Transform>(&root);
+    m_poseStartBonesMap = MapBones(startPose);
+    m_poseEndBonesMap = MapBones(endPose);
+    m_poseBaseBonesMap = MapBones(basePose);
+    CreateLocators();
+}
+
+void Character::CreateLocators()
+{
+    m_boneLocatorList.clear();
+    std::vector<Transform*> bones;
+    for (Transform* child : GetTransform().Children()) {
+        CollectSubtree(*child, bones);
+    }
+    for (Transform* bone : bones) {
+        const std::string& name = bone->GetGameObject().GetName();
+        const auto end = m_poseEndBonesMap.find(name);
+        const auto start = m_poseStartBonesMap.find(name);
+        if (end == m_poseEndBonesMap.end() || start == m_poseStartBonesMap.end() || !end->second || !start->second) {
+            continue;
+        }
+        BoneLocator* locator = bone->GetGameObject().GetComponent<BoneLocator>();
+        if (locator == nullptr) {
+            locator = &bone->GetGameObject().AddComponent<BoneLocator>();
+        }
+        locator->SetTargetTransform(end->second->GetLocalPosition(), end->second->GetLocalRotation());
+        locator->SetStartTransform(start->second->GetLocalPosition(), start->second->GetLocalRotation());
+        locator->AlignWithStartTransform();
+        m_boneLocatorList.emplace_back(locator);
+    }
+}
+
+Transform* Character::FindIn(const BoneMap& map, const Transform* bone, const char* pose) const
+{
+    if (bone == nullptr) {
+        return nullptr;
+    }
+    const auto found = map.find(bone->GetGameObject().GetName());
+    if (found == map.end() || !found->second) {
+        Log::Warning(std::string("Character->Init: the ") + pose + " pose has no " + bone->GetGameObject().GetName() +
+                     "; that anchor is left out");
+        return nullptr;
+    }
+    return found->second.Get();
+}
+
+void Character::WirePelvisConstraint()
+{
+    BipedIk* ik = m_bipedIk.Get();
+    IKTargetPelvisRoot* pelvis = m_pelvisFlag.Get();
+    if (ik == nullptr || pelvis == nullptr) {
+        return;
+    }
+    ik->SetPelvisTarget(Handle<Transform>(&pelvis->GetTransform()));
+    ik->SetPelvisPositionWeight(1.f);
+    ik->SetPelvisRotationWeight(1.f);
+    ik->SetSpinePositionWeight(0.f);
+}
+
+std::vector<IKRootBase*> Character::Targets() const
+{
+    return {m_leftFootFlag.Get(), m_rightFootFlag.Get(), m_leftHandFlag.Get(), m_rightHandFlag.Get(), m_headFlag.Get(), m_pelvisFlag.Get()};
+}
+
+void Character::Init(GameObject& startPose, GameObject& endPose, GameObject& basePose, Transform& root, Transform& pelvisRoot,
+                     const Quaternion& /*targetRotation*/)
+{
+    m_root = Handle<Transform>(&root);
+    AttachFace();
+    const Vector3 position = GetTransform().GetPosition();
+    m_plane = Plane(position, position + Vec3::Right, position + Vec3::Up);
+    InitComponents();
+    if (m_bipedIk.Get() == nullptr) {
+        Log::Warning("Character->Init: " + GetGameObject().GetName() + " has no BipedIk; nothing to pose");
+        return;
+    }
+    SetUpPose(startPose, endPose, basePose, root);
+
+    // The six nodes at their start-pose bones; an anchor whose bones are missing gets none.
+    const BipedIkReferences& refs = m_bipedIk->GetReferences();
+    PoseBones bones;
+    bones.own = {refs.leftLeg.end.Get(), refs.rightLeg.end.Get(), refs.leftArm.end.Get(), refs.rightArm.end.Get(), refs.head.Get(),
+                 refs.pelvis.Get()};
+    for (std::size_t i = 0; i < bones.own.size(); ++i) {
+        bones.start[i] = FindIn(m_poseStartBonesMap, bones.own[i], "start");
+        bones.end[i] = FindIn(m_poseEndBonesMap, bones.own[i], "end");
+        if (bones.start[i] == nullptr || bones.end[i] == nullptr) {
+            continue;
+        }
+        GameObject& node = GameObject::Create(NodeNames[i], i == Pelvis ? &pelvisRoot : &root);
+        node.GetTransform().SetPosition(bones.start[i]->GetPosition());
+        node.GetTransform().SetRotation(bones.start[i]->GetRotation());
+        if (i < Limbs.size()) {
+            IKTargetRoot& target = node.AddComponent<IKTargetRoot>();
+            (i == 0 ? m_leftFootFlag : i == 1 ? m_rightFootFlag : i == 2 ? m_leftHandFlag : m_rightHandFlag) = Handle<IKTargetRoot>(&target);
+        } else if (i == Head) {
+            m_headFlag = Handle<IKTargetHeadRoot>(&node.AddComponent<IKTargetHeadRoot>());
+        } else {
+            m_pelvisFlag = Handle<IKTargetPelvisRoot>(&node.AddComponent<IKTargetPelvisRoot>());
+        }
+    }
+    if (!SetUpTargets(bones)) {
+        return;
+    }
+    CreateHandles(bones);
+    BindMoveOffset();
+    m_inited = true;
+    m_isEnd = false;
+}
+
+bool Character::SetUpTargets(const PoseBones& known)
+{
+    IKTargetPelvisRoot* pelvis = m_pelvisFlag.Get();
+    if (pelvis == nullptr) {
+        Log::Warning("Character->Init: no pelvis anchor for " + GetGameObject().GetName() + "; the pose is not set up");
+        return false;
+    }
+    WirePelvisConstraint();
+    PoseBones bones = known;
+    const BipedIkReferences& refs = m_bipedIk->GetReferences();
+    const std::array<const IkLimbBones*, 4> limbs{&refs.leftLeg, &refs.rightLeg, &refs.leftArm, &refs.rightArm};
+    Transform& startPelvis = *bones.start[Pelvis];
+    Transform& endPelvis = *bones.end[Pelvis];
+    Transform& pelvisNode = pelvis->GetTransform();
+    for (IKRootBase* target : Targets()) {
+        if (target != nullptr) {
+            target->SetPlane(m_plane);
+        }
+    }
+
+    const std::array<IKTargetRoot*, 4> limbTargets{m_leftFootFlag.Get(), m_rightFootFlag.Get(), m_leftHandFlag.Get(), m_rightHandFlag.Get()};
+    for (std::size_t i = 0; i < limbTargets.size(); ++i) {
+        IKTargetRoot* target = limbTargets[i];
+        Transform* first = limbs[i]->upper.Get();
+        Transform* baseEnd = FindIn(m_poseBaseBonesMap, bones.own[i], "base");
+        Transform* baseFirst = FindIn(m_poseBaseBonesMap, first, "base");
+        if (target == nullptr || first == nullptr || bones.own[i] == nullptr) {
+            continue;
+        }
+        if (i < 2) {
+            target->RemindMinDistance = m_remindFootMinDistance;
+        }
+        target->SetOriginTargetTrans(*bones.start[i], *bones.end[i], startPelvis, endPelvis, pelvisNode, *bones.own[i]);
+        // A foot's chain is its whole leg; a hand's is everything under its clavicle.
+        std::vector<Transform*> chain;
+        CollectSubtree(i < 2 ? *first : (first->GetParent() != nullptr ? *first->GetParent() : *first), chain);
+        target->SetLocators(chain);
+        if (baseEnd != nullptr && baseFirst != nullptr) {
+            target->SetRootBoneAndBoneLength(*first, *baseEnd, *baseFirst);
+        }
+        target->SetIgnore(!OnCheckIgnoreAnchor.CallOr(true, LimbAnchors[i]));
+    }
+    if (IKTargetHeadRoot* head = m_headFlag.Get()) {
+        head->m_basePelvisTrans = Handle<Transform>(FindIn(m_poseBaseBonesMap, bones.own[Pelvis], "base"));
+        head->SetOriginTargetTrans(*bones.start[Head], *bones.end[Head], startPelvis, endPelvis, pelvisNode, *bones.own[Pelvis]);
+        std::vector<Transform*> chain{&pelvisNode};
+        for (const Handle<Transform>& spine : refs.spine) {
+            chain.push_back(spine.Get());
+        }
+        chain.push_back(bones.own[Head]);
+        head->SetLocators(chain);
+        head->m_isIgnore = !OnCheckIgnoreAnchor.CallOr(true, EAnchorUIType::Head);
+    }
+    pelvis->SetOriginTargetTrans(startPelvis, endPelvis, startPelvis, endPelvis);
+    pelvis->m_isIgnore = !OnCheckIgnoreAnchor.CallOr(true, EAnchorUIType::Pelvis);
+    return true;
+}
+
+void Character::CreateHandles(const PoseBones& bones)
+{
+    AnchorCtlUIManager* manager = AnchorCtlUIManager::Instance();
+    if (manager == nullptr) {
+        Log::Warning("Character->Init: no anchor handle manager; the anchors have no handles");
+        return;
+    }
+    const std::array<IKTargetRoot*, 4> limbTargets{m_leftFootFlag.Get(), m_rightFootFlag.Get(), m_leftHandFlag.Get(), m_rightHandFlag.Get()};
+    for (std::size_t i = 0; i < limbTargets.size(); ++i) {
+        if (limbTargets[i] != nullptr) {
+            manager->CreateBodyAnchor(*limbTargets[i], *bones.own[i], LimbAnchors[i], HandleBones[i]);
+        }
+    }
+    if (IKTargetHeadRoot* head = m_headFlag.Get()) {
+        manager->CreateHeadAnchor(*head, *bones.own[Head], "");
+    }
+    manager->CreatePelvisAnchor(*m_pelvisFlag, *bones.own[Pelvis]);
+}
+
+void Character::BindMoveOffset()
+{
+    m_pelvisFlag->OnMoveAnchorOffset = [self = Handle<Character>(this)](Vector3 offset, bool dragging) {
+        if (self) {
+            self->HandleOnMoveAnchorOffset(offset, dragging);
+        }
+    };
+    m_pelvisFlag->AlignPosition();
+}
+
+void Character::HandleOnMoveAnchorOffset(const Vector3& offset, bool dragging)
+{
+    for (IKTargetRoot* limb : {m_leftFootFlag.Get(), m_rightFootFlag.Get(), m_leftHandFlag.Get(), m_rightHandFlag.Get()}) {
+        if (limb != nullptr) {
+            limb->UpdateMoveOffset(offset, dragging);
+        }
+    }
+    if (IKTargetHeadRoot* head = m_headFlag.Get()) {
+        head->UpdateMoveOffset(offset, dragging);
+    }
+}
+
+void Character::InitNext(GameObject& startPose, GameObject& endPose, GameObject& basePose, Transform& root, Transform& pelvisRoot,
+                         const Quaternion& /*targetRotation*/)
+{
+    if (m_bipedIk.Get() == nullptr || m_pelvisFlag.Get() == nullptr) {
+        Log::Warning("Character->InitNext: " + GetGameObject().GetName() + " was never set up; nothing to pose");
+        return;
+    }
+    SetUpPose(startPose, endPose, basePose, root);
+    const BipedIkReferences& refs = m_bipedIk->GetReferences();
+    PoseBones bones;
+    bones.own = {refs.leftLeg.end.Get(), refs.rightLeg.end.Get(), refs.leftArm.end.Get(), refs.rightArm.end.Get(), refs.head.Get(),
+                 refs.pelvis.Get()};
+    const std::vector<IKRootBase*> targets = Targets();
+    for (std::size_t i = 0; i < bones.own.size(); ++i) {
+        bones.start[i] = FindIn(m_poseStartBonesMap, bones.own[i], "start");
+        bones.end[i] = FindIn(m_poseEndBonesMap, bones.own[i], "end");
+        if (targets[i] != nullptr && bones.start[i] != nullptr) {
+            targets[i]->GetTransform().SetPosition(bones.start[i]->GetPosition());  // rotations stay
+        }
+    }
+    if (bones.start[Pelvis] == nullptr || bones.end[Pelvis] == nullptr) {
+        Log::Warning("Character->InitNext: the next pose has no pelvis; the pose is not set up");
+        return;
+    }
+    (void)pelvisRoot;
+    SetUpTargets(bones);
+    BindMoveOffset();
+    if (AnchorCtlUIManager* manager = AnchorCtlUIManager::Instance()) {
+        manager->ShowAllAnchor();
+    }
+    m_inited = true;
+    m_isEnd = false;
+}
+
+float Character::CalculateProgress()
+{
+    m_totalProgress = 0.f;
+    const std::vector<IKRootBase*> targets = Targets();
+    if (std::all_of(targets.begin(), targets.end(), [](const IKRootBase* t) { return t == nullptr; })) {
+        return 0.f;
+    }
+    int count = 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const IKRootBase* target = targets[i];
+        const bool counted = i != Pelvis || m_winType == LevelWinType::Anchor_Position;
+        if (target == nullptr || !counted || target->m_isIgnore) {
+            continue;
+        }
+        m_totalProgress += 1.f - target->Progress();
+        ++count;
+    }
+    const float match = m_totalProgress / static_cast<float>(count > 0 ? count : 1);
+    UpdateBodyFace(match);
+    return match;
+}
+
+void Character::UpdateBodyFace(float progress) { m_recordProgress = progress; }
+
+void Character::InitRigidBody()
+{
+    if (RigidBody* body = GetComponent<RigidBody>()) {
+        RigidBodyFlag* flag = body->GetGameObject().GetComponent<RigidBodyFlag>();
+        m_girlRigidBodyFlag = Handle<RigidBodyFlag>(flag != nullptr ? flag : &body->GetGameObject().AddComponent<RigidBodyFlag>());
+    }
+    m_rigidbodies.clear();
+    if (GetTransform().GetChildCount() == 0) {
+        return;
+    }
+    for (RigidBody* part : GetTransform().GetChild(0)->GetGameObject().GetComponentsInChildren<RigidBody>()) {
+        m_rigidbodies.emplace_back(&part->GetGameObject().AddComponent<RigidBodyFlag>());
+    }
+}
+
+void Character::EnablePhysics()
+{
+    if (RigidBody* body = m_rigidBody.Get()) {
+        body->SetKinematic(false);
+    }
+    if (BoxCollider* box = m_boxCollider.Get()) {
+        box->SetEnabled(true);
+    }
+    for (const Handle<RigidBodyFlag>& part : m_rigidbodies) {
+        if (part) {
+            part->SetRigidbodyEnabled(true);
+        }
+    }
+}
+
+void Character::DisablePhysics()
+{
+    if (RigidBody* body = m_rigidBody.Get()) {
+        body->SetKinematic(true);
+    }
+    if (BoxCollider* box = m_boxCollider.Get()) {
+        box->SetEnabled(false);
+    }
+    for (const Handle<RigidBodyFlag>& part : m_rigidbodies) {
+        if (part) {
+            part->SetRigidbodyEnabled(false);
+        }
+    }
+}
+
+void Character::Dispose()
+{
+    for (const Handle<BoneLocator>& locator : m_boneLocatorList) {
+        if (locator) {
+            Object::Destroy(*locator.Get());
+        }
+    }
+    for (IKRootBase* target : Targets()) {
+        if (target != nullptr) {
+            target->Dispose();
+            Object::Destroy(target->GetGameObject());
+        }
+    }
+    m_inited = false;
+}
+
+float Character::GetHeadProgress() const { return m_headFlag ? 1.f - m_headFlag->Progress() : 1.f; }
+
+Routine Character::WaitForBodyToSleep()
+{
+    const double deadline = Time::GetTime() + SleepWaitSeconds;
+    const auto restingOrLate = [body = m_rigidBody, deadline] {
+        return !body || body->IsSleeping() || Time::GetTime() >= deadline;
+    };
+    co_await WaitUntil(restingOrLate);
+    if (m_rigidBody && !m_rigidBody->IsSleeping()) {
+        Log::Warning("Character->PlayEnd: the body did not come to rest within 3 s; the ending goes on");
+    }
+}
