@@ -39,6 +39,13 @@ int Pops(TestWorld& world)
     return pops;
 }
 
+// Both outlive the routine: the world that runs it ends with the test case.
+Routine WaitThenMark(Character& girl, bool& done)
+{
+    co_await girl.WaitForBodyToSleep();
+    done = true;
+}
+
 }  // namespace
 
 TEST(Character, SetUpPlacesSixNodesWiresTheSolverAndMakesHiddenHandles)
@@ -222,4 +229,32 @@ TEST(Character, RagdollPartsStartPosedAndFallWhenPhysicsIsOn)
     }
     girl.DisablePhysics();
     EXPECT_TRUE(girl.GetRigidBodies()[0]->Rigidbody()->IsKinematic());
+}
+
+TEST(Character, TheSleepWaitEndsAtOnceForAPosedBodyAndAfterThreeSecondsOtherwise)
+{
+    struct Case {
+        bool kinematic;
+        int maxFrames;
+        bool warned;
+    };
+    for (const Case& c : std::vector<Case>{{true, 2, false}, {false, 200, true}}) {
+        RigFixture rig;
+        Character& girl = rig.Girl();
+        girl.InitComponents();
+        RigidBody& body = *girl.GetComponent<RigidBody>();
+        body.SetKinematic(c.kinematic);  // dynamic: she falls with nothing below and never rests
+        bool done = false;
+        girl.StartRoutine(WaitThenMark(girl, done));
+        int frames = 0;
+        while (!done && frames < c.maxFrames) {
+            rig.World().Step();
+            ++frames;
+        }
+        EXPECT_TRUE(done) << c.kinematic;
+        if (!c.kinematic) {
+            EXPECT_GE(frames, 180);  // 3 s at 60 frames a second
+        }
+        EXPECT_EQ(rig.World().Log().Contains("did not come to rest within 3 s"), c.warned) << c.kinematic;
+    }
 }
