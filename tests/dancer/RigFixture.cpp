@@ -18,11 +18,12 @@
 #include <string>
 
 namespace {
-TestWorldOptions OnGameContent()
+TestWorldOptions OnGameContent(bool rendering)
 {
     TestWorldOptions options;
     options.content = GameContent();
     options.registerGame = true;
+    options.rendering = rendering;
     return options;
 }
 
@@ -58,7 +59,7 @@ std::string BoneOf(const IKRootBase& target)
 Vector3 Flat(Vector3 point) { return {point.x, point.y, 0.f}; }  // the dancer stands at z 0, facing +z
 }  // namespace
 
-RigFixture::RigFixture() : m_world(std::make_unique<TestWorld>(OnGameContent()))
+RigFixture::RigFixture(bool rendering) : m_world(std::make_unique<TestWorld>(OnGameContent(rendering)))
 {
     m_character = Object::Instantiate<Character>(*PrefabRegistry::Find("girlModel/girl_character"));
     m_base = &Figure("girlModel/girl_pose_origin", "BasePose");

@@ -16,7 +16,7 @@ class Transform;
 // shifted), a handle manager, and the level's hooks filled.
 class RigFixture {
 public:
-    RigFixture();
+    explicit RigFixture(bool rendering = false);
     ~RigFixture();
 
     TestWorld& World() { return *m_world; }
