@@ -1,7 +1,7 @@
 #include "dancer/Character.h"
 
 #include "MathAssertions.h"
-#include "RigFixture.h"
+#include "game/RigFixture.h"
 #include "dancer/AnchorCtlUI.h"
 #include "dancer/AnchorCtlUIManager.h"
 #include "dancer/BoneLocator.h"

@@ -1,4 +1,4 @@
-#include "RigFixture.h"
+#include "game/RigFixture.h"
 #include "dancer/Character.h"
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"

@@ -1,7 +1,7 @@
 #include "dancer/IKTargetRoot.h"
 
 #include "MathAssertions.h"
-#include "RigFixture.h"
+#include "game/RigFixture.h"
 #include "dancer/Character.h"
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/MainCameraFlag.h"

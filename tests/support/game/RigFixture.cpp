@@ -1,4 +1,4 @@
-#include "RigFixture.h"
+#include "game/RigFixture.h"
 
 #include "dancer/AnchorCtlUI.h"
 #include "dancer/AnchorCtlUIManager.h"
