@@ -2,6 +2,7 @@
 
 #include "dancer/AnchorCtlUIManager.h"
 #include "dancer/BoneLocator.h"
+#include "dancer/DescendantSearch.h"
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
@@ -34,19 +35,6 @@ void CollectSubtree(Transform& from, std::vector<Transform*>& out)
     }
 }
 
-Transform* FindDescendant(Transform& from, std::string_view name)
-{
-    for (Transform* child : from.Children()) {
-        if (child->GetGameObject().GetName() == name) {
-            return child;
-        }
-        if (Transform* found = FindDescendant(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void MapActiveChildren(Transform& from, std::map<std::string, Handle<Transform>, std::less<>>& map)
 {
     for (Transform* child : from.Children()) {
@@ -64,9 +52,6 @@ struct Character::PoseBones {
     std::array<Transform*, 6> own{};    // the dancer's feet, hands, head and pelvis
     std::array<Transform*, 6> start{};  // their namesakes in the start pose
     std::array<Transform*, 6> end{};    // and in the end pose
-    std::array<Transform*, 4> firstBone{};  // the dancer's thighs and upper arms
-    std::array<Transform*, 4> baseEnd{};
-    std::array<Transform*, 4> baseFirst{};
 };
 
 void Character::Start() { InitRigidBody(); }
@@ -172,6 +157,19 @@ Transform* Character::FindIn(const BoneMap& map, const Transform* bone, const ch
     return found->second.Get();
 }
 
+Character::PoseBones Character::FindPoseBones() const
+{
+    const BipedIkReferences& refs = m_bipedIk->GetReferences();
+    PoseBones bones;
+    bones.own = {refs.leftLeg.end.Get(), refs.rightLeg.end.Get(), refs.leftArm.end.Get(), refs.rightArm.end.Get(), refs.head.Get(),
+                 refs.pelvis.Get()};
+    for (std::size_t i = 0; i < bones.own.size(); ++i) {
+        bones.start[i] = FindIn(m_poseStartBonesMap, bones.own[i], "start");
+        bones.end[i] = FindIn(m_poseEndBonesMap, bones.own[i], "end");
+    }
+    return bones;
+}
+
 void Character::WirePelvisConstraint()
 {
     BipedIk* ik = m_bipedIk.Get();
@@ -205,13 +203,8 @@ void Character::Init(GameObject& startPose, GameObject& endPose, GameObject& bas
     SetUpPose(startPose, endPose, basePose, root);
 
     // The six nodes at their start-pose bones; an anchor whose bones are missing gets none.
-    const BipedIkReferences& refs = m_bipedIk->GetReferences();
-    PoseBones bones;
-    bones.own = {refs.leftLeg.end.Get(), refs.rightLeg.end.Get(), refs.leftArm.end.Get(), refs.rightArm.end.Get(), refs.head.Get(),
-                 refs.pelvis.Get()};
+    const PoseBones bones = FindPoseBones();
     for (std::size_t i = 0; i < bones.own.size(); ++i) {
-        bones.start[i] = FindIn(m_poseStartBonesMap, bones.own[i], "start");
-        bones.end[i] = FindIn(m_poseEndBonesMap, bones.own[i], "end");
         if (bones.start[i] == nullptr || bones.end[i] == nullptr) {
             continue;
         }
@@ -236,7 +229,7 @@ void Character::Init(GameObject& startPose, GameObject& endPose, GameObject& bas
     m_isEnd = false;
 }
 
-bool Character::SetUpTargets(const PoseBones& known)
+bool Character::SetUpTargets(const PoseBones& bones)
 {
     IKTargetPelvisRoot* pelvis = m_pelvisFlag.Get();
     if (pelvis == nullptr) {
@@ -244,7 +237,6 @@ bool Character::SetUpTargets(const PoseBones& known)
         return false;
     }
     WirePelvisConstraint();
-    PoseBones bones = known;
     const BipedIkReferences& refs = m_bipedIk->GetReferences();
     const std::array<const IkLimbBones*, 4> limbs{&refs.leftLeg, &refs.rightLeg, &refs.leftArm, &refs.rightArm};
     Transform& startPelvis = *bones.start[Pelvis];
@@ -343,14 +335,9 @@ void Character::InitNext(GameObject& startPose, GameObject& endPose, GameObject&
         return;
     }
     SetUpPose(startPose, endPose, basePose, root);
-    const BipedIkReferences& refs = m_bipedIk->GetReferences();
-    PoseBones bones;
-    bones.own = {refs.leftLeg.end.Get(), refs.rightLeg.end.Get(), refs.leftArm.end.Get(), refs.rightArm.end.Get(), refs.head.Get(),
-                 refs.pelvis.Get()};
+    const PoseBones bones = FindPoseBones();
     const std::vector<IKRootBase*> targets = Targets();
     for (std::size_t i = 0; i < bones.own.size(); ++i) {
-        bones.start[i] = FindIn(m_poseStartBonesMap, bones.own[i], "start");
-        bones.end[i] = FindIn(m_poseEndBonesMap, bones.own[i], "end");
         if (targets[i] != nullptr && bones.start[i] != nullptr) {
             targets[i]->GetTransform().SetPosition(bones.start[i]->GetPosition());  // rotations stay
         }
@@ -408,32 +395,21 @@ void Character::InitRigidBody()
     }
 }
 
-void Character::EnablePhysics()
-{
-    if (RigidBody* body = m_rigidBody.Get()) {
-        body->SetKinematic(false);
-    }
-    if (BoxCollider* box = m_boxCollider.Get()) {
-        box->SetEnabled(true);
-    }
-    for (const Handle<RigidBodyFlag>& part : m_rigidbodies) {
-        if (part) {
-            part->SetRigidbodyEnabled(true);
-        }
-    }
-}
+void Character::EnablePhysics() { SetPhysics(true); }
 
-void Character::DisablePhysics()
+void Character::DisablePhysics() { SetPhysics(false); }
+
+void Character::SetPhysics(bool enabled)
 {
     if (RigidBody* body = m_rigidBody.Get()) {
-        body->SetKinematic(true);
+        body->SetKinematic(!enabled);
     }
     if (BoxCollider* box = m_boxCollider.Get()) {
-        box->SetEnabled(false);
+        box->SetEnabled(enabled);
     }
     for (const Handle<RigidBodyFlag>& part : m_rigidbodies) {
         if (part) {
-            part->SetRigidbodyEnabled(false);
+            part->SetRigidbodyEnabled(enabled);
         }
     }
 }

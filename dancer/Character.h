@@ -81,12 +81,14 @@ private:
     static BoneMap MapBones(GameObject& pose);
     void SetUpPose(GameObject& startPose, GameObject& endPose, GameObject& basePose, Transform& root);
     void AttachFace();
+    [[nodiscard]] PoseBones FindPoseBones() const;
     void CreateLocators();
     void WirePelvisConstraint();
     bool SetUpTargets(const PoseBones& bones);
     void CreateHandles(const PoseBones& bones);
     void BindMoveOffset();
     void HandleOnMoveAnchorOffset(const Vector3& offset, bool dragging);
+    void SetPhysics(bool enabled);
     void UpdateGoals();
     [[nodiscard]] std::vector<IKRootBase*> Targets() const;
     [[nodiscard]] Transform* FindIn(const BoneMap& map, const Transform* bone, const char* pose) const;

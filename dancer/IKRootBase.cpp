@@ -68,6 +68,17 @@ void IKRootBase::Measure(const Vector3& goal, const Vector3& start)
     m_progress = MeasureProgress(Vec3::Distance(node, goal), Vec3::Distance(start, goal), RemindMinDistance);
 }
 
+bool IKRootBase::MeasureFromPelvisNode()
+{
+    const Transform* pelvisRoot = m_pelvisRoot.Get();
+    if (pelvisRoot == nullptr) {
+        return false;
+    }
+    const Vector3 pelvis = Project(pelvisRoot->GetPosition());
+    Measure(pelvis + m_targetDir, pelvis + m_originDir);
+    return true;
+}
+
 void IKRootBase::CheckPlayAudio()
 {
     if (m_progress > ArmAbove) {
@@ -107,15 +118,17 @@ std::optional<Vector3> IKRootBase::DragPoint() const
     return ray.GetPoint(enter);
 }
 
-void IKRootBase::SnapToGoal(const Transform& pelvisRoot)
+void IKRootBase::SnapOnRelease()
 {
     const Transform* target = m_targetTrans.Get();
     const Transform* targetPelvis = m_targetPelvisTrans.Get();
-    if (target == nullptr || targetPelvis == nullptr) {
+    const Transform* pelvisRoot = m_pelvisRoot.Get();
+    if (m_progress != 0.f || target == nullptr || targetPelvis == nullptr || pelvisRoot == nullptr) {
         return;
     }
-    GetTransform().SetPosition(target->GetPosition() - targetPelvis->GetPosition() + pelvisRoot.GetPosition());
+    GetTransform().SetPosition(target->GetPosition() - targetPelvis->GetPosition() + pelvisRoot->GetPosition());
     GetTransform().SetRotation(target->GetRotation());
+    PlayPop(9);
 }
 
 Quaternion IKRootBase::BlendedRotation() const

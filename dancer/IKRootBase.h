@@ -50,6 +50,8 @@ protected:
     [[nodiscard]] Vector3 Project(const Vector3& point) const { return m_plane.ClosestPoint(point); }
     // Measures the node against a goal and a start in the plane; keeps the previous progress.
     void Measure(const Vector3& goal, const Vector3& start);
+    // Limb and head: the goal and start offsets carried along with the pelvis node; false without one.
+    bool MeasureFromPelvisNode();
     // The snap sound: armed above 0.05, played once at or below 0.01.
     void CheckPlayAudio();
     // A heavy haptic impact when the progress has just become 0 (and counts).
@@ -57,8 +59,9 @@ protected:
     void PassProgressToHandle() const;
     // Where the main camera's ray through the pointer meets the drag plane; none without a camera.
     [[nodiscard]] std::optional<Vector3> DragPoint() const;
-    // The node moved to the end bone's offset from the end pelvis, carried to the pelvis node.
-    void SnapToGoal(const Transform& pelvisRoot);
+    // On release at progress 0: the node moves to the end bone's offset from the end pelvis,
+    // carried to the pelvis node, takes the end bone's rotation, and "Audio/pop (9)" sounds.
+    void SnapOnRelease();
     // Rotation from the end bone's world rotation towards the start bone's by the progress.
     [[nodiscard]] Quaternion BlendedRotation() const;
     // z from the end bone's world z towards the start bone's by the progress.
@@ -73,6 +76,7 @@ protected:
     Handle<AnchorCtlUI> m_anchorCtlUI;
     bool m_draged = false;
 
+    Handle<Transform> m_pelvisRoot;  // the rig's "pelvis" node (limb and head targets)
     Handle<Transform> m_originTrans;
     Handle<Transform> m_originPelvisTrans;
     Handle<Transform> m_targetTrans;

@@ -28,16 +28,7 @@ void IKTargetHeadRoot::OnDraging(Vector2 /*screenDelta*/)
     GetTransform().SetRotation(BlendedRotation());
 }
 
-void IKTargetHeadRoot::OnEndDrag()
-{
-    if (m_progress != 0.f) {
-        return;
-    }
-    if (const Transform* pelvisRoot = m_pelvisRoot.Get()) {
-        SnapToGoal(*pelvisRoot);
-    }
-    PlayPop(9);
-}
+void IKTargetHeadRoot::OnEndDrag() { SnapOnRelease(); }
 
 void IKTargetHeadRoot::UpdateMoveOffset(const Vector3& offset, bool /*dragging*/)
 {
@@ -72,12 +63,9 @@ void IKTargetHeadRoot::Update()
     if (m_isIgnore || !m_draged) {
         return;
     }
-    const Transform* pelvisRoot = m_pelvisRoot.Get();
-    if (pelvisRoot == nullptr) {
+    if (!MeasureFromPelvisNode()) {
         return;
     }
-    const Vector3 pelvis = Project(pelvisRoot->GetPosition());
-    Measure(pelvis + m_targetDir, pelvis + m_originDir);
     CheckPlayAudio();
     TurnPelvis();
     UpdateLocators();

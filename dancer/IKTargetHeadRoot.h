@@ -28,7 +28,6 @@ public:
 private:
     void TurnPelvis();
 
-    Handle<Transform> m_pelvisRoot;
     Quaternion m_localRotation = Quat::Identity;
     Handle<BoneLocator> m_pelvisBone;
     Vector3 m_axis{0.f, 1.f, 0.f};

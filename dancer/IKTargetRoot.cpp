@@ -64,16 +64,7 @@ void IKTargetRoot::OnDraging(Vector2 /*screenDelta*/)
     GetTransform().SetRotation(BlendedRotation());
 }
 
-void IKTargetRoot::OnEndDrag()
-{
-    if (m_progress != 0.f) {
-        return;
-    }
-    if (const Transform* pelvisRoot = m_pelvisRoot.Get()) {
-        SnapToGoal(*pelvisRoot);
-    }
-    PlayPop(9);
-}
+void IKTargetRoot::OnEndDrag() { SnapOnRelease(); }
 
 void IKTargetRoot::UpdateMoveOffset(const Vector3& offset, bool /*dragging*/)
 {
@@ -87,12 +78,9 @@ void IKTargetRoot::Update()
     if (m_isIgnore || !m_draged) {
         return;
     }
-    const Transform* pelvisRoot = m_pelvisRoot.Get();
-    if (pelvisRoot == nullptr) {
+    if (!MeasureFromPelvisNode()) {
         return;
     }
-    const Vector3 pelvis = Project(pelvisRoot->GetPosition());
-    Measure(pelvis + m_targetDir, pelvis + m_originDir);
     CheckPlayAudio();
     CheckGoalReached(true);
     PassProgressToHandle();

@@ -28,7 +28,6 @@ public:
     [[nodiscard]] float GetMaxDistance() const { return m_maxDistance; }
 
 private:
-    Handle<Transform> m_pelvisRoot;
     Handle<Transform> m_bone;
     Handle<Transform> m_rootBone;
     float m_maxDistance = 0.f;

@@ -1,6 +1,7 @@
 #include "TestWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "dancer/DescendantSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ModelLoader.h"
 #include "sdk/ik/BipedIk.h"
@@ -19,18 +20,6 @@ TestWorldOptions OnGameContent()
     return options;
 }
 
-Transform* FindDeep(Transform& from, std::string_view name)
-{
-    if (from.GetGameObject().GetName() == name) {
-        return &from;
-    }
-    for (Transform* child : from.Children()) {
-        if (Transform* found = FindDeep(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 int CountDeep(Transform& from)
 {
@@ -54,19 +43,19 @@ TEST(GirlModel, SkeletonKeepsTheRulesTheRigReliesOn)
     EXPECT_EQ(skeleton.GetGameObject().GetName(), "Bip001");
     EXPECT_EQ(CountDeep(skeleton), 30);  // 27 bones, "Face" and the two ponytail bones
 
-    Transform* pelvis = FindDeep(skeleton, "Bip001 Pelvis");
+    Transform* pelvis = FindDescendant(skeleton, "Bip001 Pelvis");
     ASSERT_NE(pelvis, nullptr);
     EXPECT_EQ(pelvis->GetChild(0)->GetGameObject().GetName(), "Bip001 Spine");
     for (const char* side : {"L", "R"}) {
-        Transform* upperArm = FindDeep(skeleton, std::string("Bip001 ") + side + " UpperArm");
+        Transform* upperArm = FindDescendant(skeleton, std::string("Bip001 ") + side + " UpperArm");
         ASSERT_NE(upperArm, nullptr) << side;
         EXPECT_EQ(upperArm->GetParent()->GetGameObject().GetName(), std::string("Bip001 ") + side + " Clavicle");
         EXPECT_EQ(upperArm->GetParent()->GetChildCount(), 1) << side;
-        EXPECT_NE(FindDeep(*FindDeep(skeleton, std::string("Bip001 ") + side + " Foot"), std::string("Bip001 ") + side + " Toe01"), nullptr);
-        EXPECT_NE(FindDeep(*FindDeep(skeleton, std::string("Bip001 ") + side + " Hand"), std::string("Bip001 ") + side + " Finger2"), nullptr);
+        EXPECT_NE(FindDescendant(*FindDescendant(skeleton, std::string("Bip001 ") + side + " Foot"), std::string("Bip001 ") + side + " Toe01"), nullptr);
+        EXPECT_NE(FindDescendant(*FindDescendant(skeleton, std::string("Bip001 ") + side + " Hand"), std::string("Bip001 ") + side + " Finger2"), nullptr);
     }
-    EXPECT_NE(FindDeep(*FindDeep(skeleton, "Bip001 Head"), "Face"), nullptr);
-    Transform* face = FindDeep(girl->GetTransform(), "girl_face_001");
+    EXPECT_NE(FindDescendant(*FindDescendant(skeleton, "Bip001 Head"), "Face"), nullptr);
+    Transform* face = FindDescendant(girl->GetTransform(), "girl_face_001");
     ASSERT_NE(face, nullptr);
     EXPECT_NE(face->GetGameObject().GetComponent<SkinnedMeshRenderer>(), nullptr);
     EXPECT_TRUE(world.Log().Lines().empty()) << world.Log().Dump();

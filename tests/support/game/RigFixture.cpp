@@ -8,6 +8,7 @@
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
 #include "engine/math/Quat.h"
+#include "dancer/DescendantSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
@@ -34,18 +35,6 @@ GameObject& Figure(const char* path, const char* name)
     return *figure;
 }
 
-Transform* FindDeep(Transform& from, std::string_view name)
-{
-    if (from.GetGameObject().GetName() == name) {
-        return &from;
-    }
-    for (Transform* child : from.Children()) {
-        if (Transform* found = FindDeep(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // The bone each anchor node stands for.
 std::string BoneOf(const IKRootBase& target)
@@ -93,7 +82,7 @@ RigFixture::~RigFixture() = default;
 
 Transform& RigFixture::Bone(GameObject& figure, std::string_view name)
 {
-    Transform* bone = FindDeep(figure.GetTransform(), name);
+    Transform* bone = FindDescendant(figure.GetTransform(), name);
     EXPECT_NE(bone, nullptr) << name;
     return *bone;
 }
