@@ -2,6 +2,7 @@
 #include "app/RegisterGame.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/render/RenderSystem.h"
@@ -13,6 +14,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <sstream>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -49,13 +51,14 @@ ELogLevel ParseLogLevel(const std::string& name)
     return ELogLevel::Info;
 }
 
-// Steps the engine until it quits or `frames` frames ran (-1: no limit), asking for each screenshot
-// just before its frame. Screenshots of "the last frame" in a run without a limit are written from
-// the last presented frame once the player has closed the window.
-int RunFrames(Engine& engine, int frames, const std::vector<ScreenshotRequest>& screenshots)
+// Steps the engine until it quits, `frames` frames ran (-1: no limit) or the script, when one is
+// given, has finished, asking for each screenshot just before its frame. Screenshots of "the last
+// frame" in a run without a limit are written from the last presented frame once the run ended.
+int RunFrames(Engine& engine, int frames, const std::vector<ScreenshotRequest>& screenshots,
+              const ScriptRunner* untilFinished)
 {
     int ran = 0;
-    while (!engine.HasQuit() && (frames < 0 || ran < frames)) {
+    while (!engine.HasQuit() && (frames < 0 || ran < frames) && !(untilFinished && untilFinished->IsFinished())) {
         const int frame = ran + 1;
         for (const ScreenshotRequest& shot : screenshots) {
             if (shot.frame ? *shot.frame == frame : frame == frames) {
@@ -78,6 +81,21 @@ int RunFrames(Engine& engine, int frames, const std::vector<ScreenshotRequest>& 
         }
     }
     return ran;
+}
+
+// "x,y,w,h" in screen pixels from the bottom left.
+std::optional<Rect> ParseSafeArea(const std::string& text)
+{
+    std::istringstream in(text);
+    Rect area;
+    char a = 0;
+    char b = 0;
+    char c = 0;
+    in >> area.x >> a >> area.y >> b >> area.width >> c >> area.height;
+    if (in.fail() || !in.eof() || a != ',' || b != ',' || c != ',' || area.width <= 0.f || area.height <= 0.f) {
+        return std::nullopt;
+    }
+    return area;
 }
 
 }  // namespace
@@ -108,6 +126,13 @@ int main(int argc, char** argv)
     }
 
     EngineConfig config;
+    if (const auto safeArea = options.Extra("--safe-area")) {
+        config.safeArea = ParseSafeArea(*safeArea);
+        if (!config.safeArea) {
+            std::fprintf(stderr, "ballet: --safe-area needs x,y,width,height\n");
+            return 2;
+        }
+    }
     config.headless = headless;
     config.rendering = true;
     if (const auto size = options.Size()) {
@@ -142,13 +167,24 @@ int main(int argc, char** argv)
               engine.Config().dataDir.string());
     RegisterGame();
     SceneManager::LoadScene("Boot");
+    ScriptRunner* script = nullptr;
+    if (!options.script.empty()) {
+        auto runner = ScriptRunner::FromFile(options.script);
+        if (!runner) {
+            std::fprintf(stderr, "ballet: cannot read the script %s\n", options.script.string().c_str());
+            return 2;
+        }
+        script = &ScriptRunner::Install(std::move(runner));
+    }
 
-    const int frames = options.frames.value_or(headless ? 600 : -1);
-    const int ran = RunFrames(engine, frames, options.screenshots);
+    // Headless, a script without a frame count runs to its end.
+    const bool untilScriptEnds = headless && script != nullptr && !options.frames;
+    const int frames = options.frames.value_or(headless && !untilScriptEnds ? 600 : -1);
+    const int ran = RunFrames(engine, frames, options.screenshots, untilScriptEnds ? script : nullptr);
     if (!engine.HasQuit()) {
         Application::Quit();
         engine.Step();
     }
     Log::Info("main: ran " + std::to_string(ran) + " frames");
-    return 0;
+    return script != nullptr && script->Failed() ? 1 : 0;
 }

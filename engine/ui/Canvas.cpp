@@ -1,10 +1,13 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
+
+#include <cmath>
 
 namespace {
 Canvas* ParentCanvas(const Canvas& canvas)
@@ -41,6 +44,20 @@ float Canvas::GetScaleFactor()
     return scaler != nullptr ? scaler->ComputeScaleFactor() : 1.f;
 }
 
+Camera* Canvas::GetWorldCamera() const { return m_worldCamera.Get(); }
+
+void Canvas::SetWorldCamera(Camera* camera)
+{
+    m_worldCamera = camera;
+    FitToScreen();
+}
+
+Camera* Canvas::GetEventCamera()
+{
+    Canvas& root = GetRootCanvas();
+    return root.m_renderMode == ERenderMode::ScreenSpaceCamera ? root.m_worldCamera.Get() : nullptr;
+}
+
 void Canvas::FitToScreen()
 {
     RectTransform* rect = GetGameObject().GetRectTransform();
@@ -52,10 +69,25 @@ void Canvas::FitToScreen()
     rect->SetAnchors(Vector2(0.f), Vector2(0.f));
     rect->SetPivot(Vector2(0.5f));
     rect->SetSizeDelta(screen / scale);
+    // World units per screen pixel on the canvas plane: 1 for overlays.
+    float unitsPerPixel = 1.f;
+    const Camera* camera = GetEventCamera();
+    if (camera != nullptr) {
+        const float viewHeight = camera->IsOrthographic()
+                                     ? 2.f * camera->GetOrthographicSize()
+                                     : 2.f * m_planeDistance * std::tan(glm::radians(camera->GetFieldOfView()) * 0.5f);
+        unitsPerPixel = viewHeight / screen.y;
+    }
     const Vector3 parentScale = rect->GetParent() != nullptr ? rect->GetParent()->GetLossyScale() : Vector3(1.f);
-    rect->SetLocalScale(Vector3(scale) / parentScale);
-    rect->SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
-    rect->SetPosition(Vector3(screen * 0.5f, 0.f));
+    rect->SetLocalScale(Vector3(scale * unitsPerPixel) / parentScale);
+    if (camera != nullptr) {
+        const Transform& eye = camera->GetTransform();
+        rect->SetRotation(eye.GetRotation());
+        rect->SetPosition(eye.GetPosition() + eye.GetForward() * m_planeDistance);
+    } else {
+        rect->SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+        rect->SetPosition(Vector3(screen * 0.5f, 0.f));
+    }
 }
 
 void Canvas::OnEnable()

@@ -3,12 +3,26 @@
 #include "engine/render/Font.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiMesh.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+
+namespace {
+float ScreenPixelsPerUnit(const RectTransform& rect)
+{
+    const Canvas* canvas = rect.GetGameObject().GetComponentInParent<Canvas>(true);
+    const Camera* camera = canvas != nullptr ? const_cast<Canvas*>(canvas)->GetEventCamera() : nullptr;
+    const Vector2 origin = RectTransformUtility::WorldToScreenPoint(camera, rect.TransformPoint(Vector3(0.f)));
+    const Vector2 unitRight = RectTransformUtility::WorldToScreenPoint(camera, rect.TransformPoint(Vector3(1.f, 0.f, 0.f)));
+    return std::max(glm::length(unitRight - origin), 1e-3f);
+}
+}  // namespace
 
 std::shared_ptr<Font> Text::GetFont() const { return m_font ? m_font : Font::Default(); }
 
@@ -20,7 +34,7 @@ void Text::PopulateParts(std::vector<UiMeshPart>& parts) const
         return;
     }
     // Glyphs are drawn at the pixel size they cover on the screen, then shown at interface size.
-    const float pixelScale = std::max(std::abs(rect->GetLossyScale().x), 1e-3f);
+    const float pixelScale = ScreenPixelsPerUnit(*rect);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_fontSize) * pixelScale)));
     const Rect& area = rect->GetRect();
     const int wrapWidth =

@@ -3,6 +3,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiMesh.h"
 
@@ -28,7 +29,8 @@ void UiCanvasRenderer::RenderCanvases(UiDrawList& drawList)
             vertices.clear();
             for (const UiMesh::Vertex& v : part.mesh.vertices) {
                 const Vector3 world = rect->TransformPoint(Vector3(v.position, 0.f));
-                vertices.push_back({Vector2(world), v.uv, v.color * multiplier});
+                const Vector2 screen = RectTransformUtility::WorldToScreenPoint(element.camera, world);
+                vertices.push_back({screen, v.uv, v.color * multiplier});
             }
             drawList.AddTriangles(vertices, part.mesh.indices, part.texture);
         }

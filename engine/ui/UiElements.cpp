@@ -47,17 +47,17 @@ Inherited ApplyGroups(const GameObject& object, Inherited state)
     return state;
 }
 
-Inherited ApplyMask(const GameObject& object, Inherited state)
+Inherited ApplyMask(const GameObject& object, Inherited state, const Camera* camera)
 {
     if (const auto* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->IsEnabled()) {
-        const Rect area = mask->GetScreenRect();
+        const Rect area = mask->GetScreenRect(camera);
         state.clip = state.clip ? Intersect(*state.clip, area) : area;
     }
     return state;
 }
 
 // The state a nested canvas starts with, from the objects above it.
-Inherited FromAncestors(const Transform& start)
+Inherited FromAncestors(const Transform& start, const Camera* camera)
 {
     std::vector<const GameObject*> above;
     for (const Transform* t = start.GetParent(); t != nullptr; t = t->GetParent()) {
@@ -65,12 +65,12 @@ Inherited FromAncestors(const Transform& start)
     }
     Inherited state;
     for (auto it = above.rbegin(); it != above.rend(); ++it) {
-        state = ApplyMask(**it, ApplyGroups(**it, state));
+        state = ApplyMask(**it, ApplyGroups(**it, state), camera);
     }
     return state;
 }
 
-void Walk(Transform& node, Canvas& root, Inherited state, bool isRoot, std::vector<UiElement>& out)
+void Walk(Transform& node, Canvas& root, Camera* camera, Inherited state, bool isRoot, std::vector<UiElement>& out)
 {
     GameObject& object = node.GetGameObject();
     if (!object.IsActiveInHierarchy()) {
@@ -86,12 +86,12 @@ void Walk(Transform& node, Canvas& root, Inherited state, bool isRoot, std::vect
     state = ApplyGroups(object, state);
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         if (graphic->IsEnabled()) {
-            out.push_back({graphic, &root, state.alpha, state.blocksRaycasts, state.clip});
+            out.push_back({graphic, &root, camera, state.alpha, state.blocksRaycasts, state.clip});
         }
     }
-    const Inherited below = ApplyMask(object, state);
+    const Inherited below = ApplyMask(object, state, camera);
     for (Transform* child : node.Children()) {
-        Walk(*child, root, below, false, out);
+        Walk(*child, root, camera, below, false, out);
     }
 }
 
@@ -101,7 +101,8 @@ std::vector<UiElement> CollectUiElements()
 {
     std::vector<UiElement> elements;
     for (Canvas* canvas : UiSystem::Current().SortingRoots()) {
-        Walk(canvas->GetTransform(), *canvas, FromAncestors(canvas->GetTransform()), true, elements);
+        Camera* camera = canvas->GetEventCamera();
+        Walk(canvas->GetTransform(), *canvas, camera, FromAncestors(canvas->GetTransform(), camera), true, elements);
     }
     return elements;
 }

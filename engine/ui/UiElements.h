@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+class Camera;
 class Canvas;
 class Graphic;
 
@@ -13,6 +14,7 @@ namespace engine::detail {
 struct UiElement {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;       // the sorting root it draws in
+    Camera* camera = nullptr;       // the camera that shows it (none for overlays)
     float alpha = 1.f;              // product of the canvas groups' alphas
     bool blocksRaycasts = true;     // every canvas group above blocks ray casts
     std::optional<Rect> clip;       // intersection of the masks above, on the screen

@@ -21,7 +21,7 @@ void RaycastUi(Vector2 screenPoint, std::vector<RaycastResult>& hits)
             continue;
         }
         Vector2 local;
-        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, local) ||
+        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, it->camera, local) ||
             !rect->GetRect().Contains(local)) {
             continue;
         }

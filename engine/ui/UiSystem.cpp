@@ -80,13 +80,13 @@ void UiSystem::RemoveLayoutGroup(const LayoutGroup& group) { RemoveFrom(m_layout
 
 void UiSystem::OnEffects()
 {
+    // Camera canvases follow their camera every frame; overlays only change with the screen.
     const Vector2Int screen{Screen::Width(), Screen::Height()};
-    if (screen != m_screen) {
-        m_screen = screen;
-        for (const Handle<Canvas>& canvas : std::vector<Handle<Canvas>>(m_canvases)) {
-            if (canvas) {
-                canvas->FitToScreen();
-            }
+    const bool screenChanged = screen != m_screen;
+    m_screen = screen;
+    for (const Handle<Canvas>& canvas : std::vector<Handle<Canvas>>(m_canvases)) {
+        if (canvas && (screenChanged || canvas->GetEventCamera() != nullptr)) {
+            canvas->FitToScreen();
         }
     }
     // Parents first, so a group placed by an outer group lays out its own children last.

@@ -3,6 +3,8 @@
 #include "app/RegisterGame.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/ScreenPointOf.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
@@ -12,6 +14,8 @@
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/haptics/Haptics.h"
 #include "sdk/publisher/PublisherSdk.h"
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <random>
@@ -99,6 +103,26 @@ PublisherSdk& TestWorld::Sdk() { return PublisherSdk::Instance(); }
 HapticsRecorder& TestWorld::Haptics() { return ::Haptics::Recorder(); }
 
 GameObject* TestWorld::Find(std::string_view path) { return GameObject::Find(path); }
+
+InputInjector& TestWorld::Input() { return InputInjector::Current(); }
+
+void TestWorld::Tap(std::string_view objectPath)
+{
+    GameObject* object = Find(objectPath);
+    const auto point = object != nullptr ? ScreenPointOf(*object) : std::nullopt;
+    if (!point) {
+        ADD_FAILURE() << "TestWorld->Tap: no active object on the screen at \"" << objectPath << "\"";
+        return;
+    }
+    Input().Tap(*point);
+    StepUntil([this] { return Input().IsIdle(); }, 10);
+}
+
+void TestWorld::DragScreen(Vector2 from, Vector2 to, int frames)
+{
+    Input().Drag(from, to, frames);
+    StepUntil([this] { return Input().IsIdle(); }, frames + 10);
+}
 
 MemoryPrefsStore& TestWorld::Prefs() { return dynamic_cast<MemoryPrefsStore&>(*::Prefs::GetStore()); }
 

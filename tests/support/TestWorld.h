@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/math/MathTypes.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/time/Clock.h"
 #include "sdk/publisher/PublisherSdkOptions.h"
@@ -13,6 +14,7 @@
 
 class AudioLog;
 class GameObject;
+class InputInjector;
 class HapticsRecorder;
 class PublisherSdk;
 class Texture2D;
@@ -44,6 +46,12 @@ public:
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);  // false on timeout
 
     GameObject* Find(std::string_view path);
+    InputInjector& Input();
+    // Taps the screen centre of an active object (an interface element or, through the main
+    // camera, a world object) and steps until the tap is delivered; a missing object fails the test.
+    void Tap(std::string_view objectPath);
+    // Drags over the screen and steps until the release is delivered.
+    void DragScreen(Vector2 from, Vector2 to, int frames);
     LogCapture& Log() { return m_log; }
     MemoryPrefsStore& Prefs();  // the installed store (a file store is a memory store that persists)
     AudioLog& Audio();

@@ -96,9 +96,9 @@ TEST_F(CanvasRender, SampleScreenDrawsPanelsTheFilledBarTheButtonAndItsText)
     const Texture2D image = World().RenderScreen();
     ASSERT_EQ(image.GetWidth(), 720);
     ASSERT_EQ(image.GetHeight(), 1280);
-    // Kept next to the test binary for a look: build/<preset>/tests/ui_sample_screen.png.
+    // Kept for a look in the test temporary folder (/tmp/ui_sample_screen.png).
     const auto png = image.EncodeToPNG();
-    EXPECT_TRUE(File::WriteAllBytesAtomic(std::filesystem::current_path() / "ui_sample_screen.png", png));
+    EXPECT_TRUE(File::WriteAllBytesAtomic(std::filesystem::path(::testing::TempDir()) / "ui_sample_screen.png", png));
 
     EXPECT_TRUE(Near(image.GetPixel(20, 20), Backdrop));
     EXPECT_TRUE(Near(image.GetPixel(100, 400), Card));

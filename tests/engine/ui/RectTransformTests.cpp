@@ -1,8 +1,11 @@
 #include "MathAssertions.h"
 #include "TestWorld.h"
+#include "engine/input/InputInjector.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
@@ -142,7 +145,7 @@ TEST_F(RectFixture, ScreenPointsMeetRotatedAndScaledRectangles)
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rect, {360.f, 730.f}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rect, {390.f, 640.f}));
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {360.f, 740.f}, local));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {360.f, 740.f}, nullptr, local));
     EXPECT_NEAR(local.x, 50.f, 1e-3f);
     EXPECT_NEAR(local.y, 0.f, 1e-3f);
 }
@@ -179,4 +182,37 @@ TEST(CanvasScaler, RootCanvasRefitsWhenTheScreenChanges)
     Screen::Configure({1080, 1920}, std::nullopt);
     world.Step();
     EXPECT_EQ(canvas.GetGameObject().GetRectTransform()->GetRect().Size(), Vector2(1080.f, 1920.f));
+}
+
+TEST(CameraCanvas, LiesInFrontOfItsCameraAndConvertsThroughIt)
+{
+    for (const bool orthographic : {false, true}) {
+        TestWorld world;
+        GameObject& eye = GameObject::Create("UICamera");
+        eye.GetTransform().SetPosition({3.f, 2.f, -5.f});
+        eye.GetTransform().SetEulerAngles({0.f, 30.f, 0.f});
+        auto& camera = eye.AddComponent<Camera>();
+        camera.SetOrthographic(orthographic);
+        Canvas& canvas = MakeTestCanvas("Canvas");
+        canvas.SetRenderMode(ERenderMode::ScreenSpaceCamera);
+        canvas.SetPlaneDistance(10.f);
+        canvas.SetWorldCamera(&camera);
+        world.Step();
+        ASSERT_EQ(canvas.GetEventCamera(), &camera);
+
+        Image& box = MakeBox(canvas.GetTransform(), "Box", {100.f, 100.f}, {200.f, 300.f});
+        RectTransform& rect = *box.GetRectTransform();
+        const Vector2 centre = RectTransformUtility::WorldToScreenPoint(&camera, rect.TransformPoint({50.f, 100.f, 0.f}));
+        EXPECT_NEAR(centre.x, 150.f, 0.05f) << orthographic;
+        EXPECT_NEAR(centre.y, 200.f, 0.05f) << orthographic;
+        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rect, {110.f, 290.f}, &camera));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rect, {90.f, 290.f}, &camera));
+        const Vector3 toCanvas = canvas.GetTransform().GetPosition() - eye.GetTransform().GetPosition();
+        EXPECT_NEAR(glm::length(toCanvas), 10.f, 1e-4f);
+
+        auto& recorder = box.GetGameObject().AddComponent<PointerRecorder>();
+        InputInjector::Current().Tap({150.f, 250.f});
+        world.Step(2);
+        EXPECT_EQ(recorder.Count("click"), 1) << orthographic;
+    }
 }
