@@ -7,12 +7,20 @@
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
 #include "dancer/RigidBodyFlag.h"
+#include "dancer/PoseLevel.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "flow/LevelFunnelMgr.h"
+#include "flow/LevelManager.h"
 #include "sdk/ik/BipedIk.h"
 
 #include <array>
@@ -26,6 +34,8 @@ constexpr std::array<const char*, 6> NodeNames{"leftFoot", "rightFoot", "leftHan
 constexpr std::array<const char*, 4> HandleBones{"Bip001 L Toe01", "Bip001 R Toe01", "Bip001 L Finger2", "Bip001 R Finger2"};
 constexpr std::size_t Head = 4;
 constexpr std::size_t Pelvis = 5;
+// Zero stars drop the dancer only from this level on; the first levels keep her standing.
+constexpr int RagdollFromLevel = 4;
 
 void CollectSubtree(Transform& from, std::vector<Transform*>& out)
 {
@@ -86,6 +96,7 @@ void Character::InitComponents()
     m_rigidBody = Handle<RigidBody>(GetComponent<RigidBody>());
     m_boxCollider = Handle<BoxCollider>(GetComponent<BoxCollider>());
     m_bipedIk = Handle<BipedIk>(GetComponent<BipedIk>());
+    m_animator = Handle<Animator>(GetComponent<Animator>());
 }
 
 Character::BoneMap Character::MapBones(GameObject& pose)
@@ -107,6 +118,25 @@ void Character::AttachFace()
     mesh->SetLocalPosition(Vector3(0.f));
     mesh->SetLocalRotation(Quat::Identity);
     mesh->SetLocalScale(Vector3(1.f));
+    m_face = Handle<Animation>(face->GetGameObject().GetComponent<Animation>());
+    ResetAnim();
+}
+
+void Character::PlayFace(const std::string& clip)
+{
+    Animation* face = m_face.Get();
+    if (face == nullptr || !face->Play(clip)) {
+        Log::Warning("Character->PlayFace: no face clip " + clip + " on " + GetGameObject().GetName());
+    }
+}
+
+void Character::ResetAnim()
+{
+    PlayFace(HAPPY_ANIM);
+    if (AnimationState* happy = m_face ? m_face->GetState(HAPPY_ANIM) : nullptr) {
+        happy->SetSpeed(0.f);
+        happy->SetNormalizedTime(1.f);
+    }
 }
 
 void Character::SetUpPose(GameObject& startPose, GameObject& endPose, GameObject& basePose, Transform& root)
@@ -378,7 +408,114 @@ float Character::CalculateProgress()
     return match;
 }
 
-void Character::UpdateBodyFace(float progress) { m_recordProgress = progress; }
+void Character::UpdateBodyFace(float progress)
+{
+    if (AnimationState* happy = m_face ? m_face->GetState(HAPPY_ANIM) : nullptr) {
+        happy->SetNormalizedTime(1.f - Math::Clamp01(progress));
+    }
+    m_recordProgress = progress;
+}
+
+void Character::EndPose()
+{
+    m_isEnd = true;
+    if (BipedIk* ik = m_bipedIk.Get()) {
+        ik->SetEnabled(false);
+    }
+    for (IKRootBase* target : {static_cast<IKRootBase*>(m_leftFootFlag.Get()), static_cast<IKRootBase*>(m_rightFootFlag.Get()),
+                               static_cast<IKRootBase*>(m_leftHandFlag.Get()), static_cast<IKRootBase*>(m_rightHandFlag.Get()),
+                               static_cast<IKRootBase*>(m_pelvisFlag.Get()), static_cast<IKRootBase*>(m_headFlag.Get())}) {
+        if (target != nullptr) {
+            target->GetGameObject().SetActive(false);
+        }
+    }
+}
+
+void Character::PlaceAtPelvis()
+{
+    const Transform* pelvis = m_bipedIk ? m_bipedIk->GetReferences().pelvis.Get() : nullptr;
+    if (pelvis == nullptr) {
+        return;
+    }
+    const Vector3 at = pelvis->GetPosition();
+    GetTransform().SetPosition(Vector3(at.x, 0.f, at.z));
+}
+
+bool Character::PlayEnd(int stars, std::function<void()> callback)
+{
+    EndPose();
+    if (stars <= 0) {
+        LevelManager* levels = LevelManager::Instance();
+        if (levels != nullptr && levels->CurLevel() >= RagdollFromLevel) {
+            SetRagdollEnabled(true);
+        }
+        return false;
+    }
+    PlaceAtPelvis();
+    if (stars >= 2) {
+        StartRoutine(SuccessSequence(std::move(callback)));
+        return true;
+    }
+    LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
+    const std::optional<LevelFunnels_Data> row = funnel != nullptr ? funnel->GetCurrentLevelFunnels() : std::nullopt;
+    if (row && row->one_star_sad_anim) {
+        PlayFace(SAD_ANIM);
+        const PoseLevel* level = PoseLevel::Instance();
+        if (Animator* animator = m_animator.Get(); animator != nullptr && level != nullptr) {
+            animator->SetController(Resources::Load<AnimatorController>(level->m_levelBaseConfig.m_girlSadAnimator));
+        }
+        StartRoutine(EndAnimationSequence(std::move(callback), 2));
+    } else if (callback) {
+        callback();
+    }
+    return true;
+}
+
+bool Character::PlayEndWithOutRigidBody(int stars, std::function<void()> callback)
+{
+    EndPose();
+    if (stars <= 0) {
+        SetRagdollEnabled(true);
+        return false;
+    }
+    if (stars >= 2) {
+        StartRoutine(EndAnimationSequence(std::move(callback), 1));
+    }
+    return true;
+}
+
+Routine Character::SuccessSequence(std::function<void()> callback)
+{
+    co_await WaitForBodyToSleep();
+    co_await WaitSeconds(0.3f);
+    co_await EndAnimationSequence(std::move(callback), 2);
+}
+
+Routine Character::EndAnimationSequence(std::function<void()> callback, int frames)
+{
+    if (frames == 1) {
+        co_await WaitSeconds(0.05f);  // the ending without physics first lets the last drag settle
+    }
+    UpdateBodyFace(1.f);
+    if (RigidBody* body = m_rigidBody.Get()) {
+        body->SetKinematic(true);
+    }
+    if (BoxCollider* box = m_boxCollider.Get()) {
+        box->SetEnabled(false);
+    }
+    GetTransform().SetLocalRotation(Quat::Identity);
+    co_await WaitFrames(frames);
+    PlaceAtPelvis();
+    if (Animator* animator = m_animator.Get()) {
+        animator->SetEnabled(true);
+        animator->Play("End");
+    } else {
+        Log::Warning("Character->PlayEnd: " + GetGameObject().GetName() + " has no animator for \"End\"");
+    }
+    if (callback) {
+        callback();
+    }
+}
 
 void Character::InitRigidBody()
 {
@@ -407,6 +544,11 @@ void Character::SetPhysics(bool enabled)
     if (BoxCollider* box = m_boxCollider.Get()) {
         box->SetEnabled(enabled);
     }
+    SetRagdollEnabled(enabled);
+}
+
+void Character::SetRagdollEnabled(bool enabled)
+{
     for (const Handle<RigidBodyFlag>& part : m_rigidbodies) {
         if (part) {
             part->SetRigidbodyEnabled(enabled);

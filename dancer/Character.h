@@ -8,10 +8,13 @@
 #include "engine/scene/Component.h"
 #include "services/config/ConfigAssetEnums.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+class Animation;
+class Animator;
 class BipedIk;
 class BoneLocator;
 class BoxCollider;
@@ -46,11 +49,21 @@ public:
     void InitNext(GameObject& startPose, GameObject& endPose, GameObject& basePose, Transform& root, Transform& pelvisRoot,
                   const Quaternion& targetRotation);
     void RestInit() { m_inited = false; }
+    // The face at rest: "Happy" frozen at its end.
+    void ResetAnim();
     void InitComponents();
     void InitRigidBody();
     // The match of the pose in 0..1 (1 = every counted target matched).
     [[nodiscard]] float CalculateProgress();
+    // The face follows the match: "Happy" at normalised time 1 - progress.
     void UpdateBodyFace(float progress);
+    // Ends the pose with physics: 0 stars drops the ragdoll from level 4 on (false); 1 star plays the
+    // sad reaction when the level's row asks for it, else calls back at once; 2 or more wait for the
+    // body to rest, then play the end animation and call back.
+    bool PlayEnd(int stars, std::function<void()> callback);
+    // Ends the pose without waiting for physics (couple levels, skip): 0 stars drops the ragdoll
+    // (false); 1 star does nothing more; 2 or more play the end animation and call back.
+    bool PlayEndWithOutRigidBody(int stars, std::function<void()> callback);
     void EnablePhysics();
     void DisablePhysics();
     void Dispose();
@@ -66,6 +79,8 @@ public:
     [[nodiscard]] IKTargetHeadRoot* GetHeadFlag() const { return m_headFlag.Get(); }
     [[nodiscard]] IKTargetPelvisRoot* GetPelvisFlag() const { return m_pelvisFlag.Get(); }
     [[nodiscard]] BipedIk* GetBipedIk() const { return m_bipedIk.Get(); }
+    [[nodiscard]] Animator* GetAnimator() const { return m_animator.Get(); }
+    [[nodiscard]] Animation* GetFace() const { return m_face.Get(); }
     [[nodiscard]] const std::vector<Handle<BoneLocator>>& GetBoneLocators() const { return m_boneLocatorList; }
     [[nodiscard]] const std::vector<Handle<RigidBodyFlag>>& GetRigidBodies() const { return m_rigidbodies; }
 
@@ -89,6 +104,15 @@ private:
     void BindMoveOffset();
     void HandleOnMoveAnchorOffset(const Vector3& offset, bool dragging);
     void SetPhysics(bool enabled);
+    void SetRagdollEnabled(bool enabled);
+    // Ended: goals stop, the solver is off and the six nodes are hidden.
+    void EndPose();
+    void PlaceAtPelvis();
+    void PlayFace(const std::string& clip);
+    Routine SuccessSequence(std::function<void()> callback);
+    // Face at full match, body posed and upright; after `frames` frames she stands at her pelvis and
+    // the animator plays "End".
+    Routine EndAnimationSequence(std::function<void()> callback, int frames);
     void UpdateGoals();
     [[nodiscard]] std::vector<IKRootBase*> Targets() const;
     [[nodiscard]] Transform* FindIn(const BoneMap& map, const Transform* bone, const char* pose) const;
@@ -100,6 +124,7 @@ private:
     std::vector<Handle<BoneLocator>> m_boneLocatorList;
     Handle<RigidBody> m_rigidBody;
     Handle<BoxCollider> m_boxCollider;
+    Handle<Animator> m_animator;
     Handle<Transform> m_root;
     Handle<IKTargetRoot> m_leftFootFlag;
     Handle<IKTargetRoot> m_rightFootFlag;
@@ -107,6 +132,7 @@ private:
     Handle<IKTargetRoot> m_rightHandFlag;
     Handle<IKTargetHeadRoot> m_headFlag;
     Handle<IKTargetPelvisRoot> m_pelvisFlag;
+    Handle<Animation> m_face;
     Plane m_plane;
     bool m_inited = false;
     float m_totalProgress = 0.f;

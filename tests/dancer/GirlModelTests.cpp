@@ -1,10 +1,14 @@
 #include "TestWorld.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "dancer/DescendantSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ModelLoader.h"
+#include "engine/resources/Resources.h"
 #include "sdk/ik/BipedIk.h"
+#include "services/config/LevelConfigData.h"
 
 #include <gtest/gtest.h>
 
@@ -86,5 +90,36 @@ TEST(GirlModel, CarriesTheBodySolverAndRagdoll)
         EXPECT_TRUE(pose->GetComponentsInChildren<RigidBody>().empty()) << figure;
         EXPECT_EQ(pose->GetTransform().Find("girl_body")->GetGameObject().GetLayer(), 9) << figure;
     }
+    EXPECT_TRUE(world.Log().Lines().empty()) << world.Log().Dump();
+}
+
+// The first levels' poses, wins and the sad reaction load, each pose playing on a pose figure.
+TEST(GirlModel, TheFirstLevelsPosesAndEndingsLoadAndPoseTheFigure)
+{
+    TestWorld world(OnGameContent());
+    for (int level = 1; level <= 5; ++level) {
+        const auto config = LevelConfigData::LoadLevelConfigData("Level_" + std::to_string(level));
+        ASSERT_TRUE(config) << level;
+        std::vector<std::string> controllers = config->m_originPoseController;
+        controllers.push_back(config->m_poseController);
+        for (const std::string& path : controllers) {
+            const auto controller = Resources::Load<AnimatorController>(path);
+            ASSERT_NE(controller, nullptr) << path;
+            EXPECT_GE(controller->GetLayers().front().FindState("Pose"), 0) << path;
+        }
+        const auto win = Resources::Load<AnimatorController>(config->m_winController);
+        ASSERT_NE(win, nullptr) << config->m_winController;
+        EXPECT_GE(win->GetLayers().front().FindState("End"), 0) << config->m_winController;
+    }
+    ASSERT_NE(Resources::Load<AnimatorController>("animators/girl_sad"), nullptr);
+
+    GameObject* figure = ModelLoader::Load("girlModel/girl_pose_target", nullptr);
+    ASSERT_NE(figure, nullptr);
+    Animator& animator = *figure->GetComponent<Animator>();
+    animator.SetController(Resources::Load<AnimatorController>("animators/poses/pose_001"));
+    animator.Update(0.f);
+    Transform& hand = *FindDescendant(figure->GetTransform(), "Bip001 L Hand");
+    Transform& head = *FindDescendant(figure->GetTransform(), "Bip001 Head");
+    EXPECT_GT(hand.GetPosition().y, head.GetPosition().y);  // arms en haut
     EXPECT_TRUE(world.Log().Lines().empty()) << world.Log().Dump();
 }
