@@ -16,6 +16,8 @@
 #include "flow/StartScene.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneController.h"
+#include "meta/LeaderBoardUITemplate.h"
+#include "meta/StorylineUI.h"
 #include "sdk/ik/BipedIkModelReader.h"
 
 namespace {
@@ -49,6 +51,8 @@ void RegisterGame()
     RegisterPlaceholderLevels();
     SceneRegistry::Register(LevelFunnel::SceneNameOf(EGameType::Pose), &BuildPreviewPoseLevel);
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
+    PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
+    PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
     RegisterBipedIkModelReader();
     RegisterDancerTemplates();
 }

@@ -2,11 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/math/MathTypes.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "flow/GameBeginUI.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "meta/CurrencyUI.h"
+#include "meta/LeaderBoardPup.h"
 
 void GameMainUIManager::Awake() { m_instance = Handle<GameMainUIManager>(this); }
 
@@ -53,4 +56,36 @@ void GameMainUIManager::ShowUpgradeButton()
     if (m_beginUI) {
         m_beginUI->GetGameObject().SetActive(false);
     }
+}
+
+Transform* GameMainUIManager::UIRoot()
+{
+    if (!uiRoot) {
+        uiRoot = Handle<Transform>(GetTransform().Find(POPUP_ROOT));
+    }
+    return uiRoot.Get();
+}
+
+Transform* GameMainUIManager::ShowUI(const std::string& path)
+{
+    const auto prefab = PrefabRegistry::Find(path);
+    Transform* root = UIRoot();
+    GameObject* shown = prefab && root != nullptr ? Object::Instantiate(*prefab, root, false) : nullptr;
+    if (shown == nullptr) {
+        Log::Error("未加载到对应资源：" + path);
+        return nullptr;
+    }
+    shown->GetTransform().SetLocalPosition(Vector3(0.f));
+    shown->GetTransform().SetLocalScale(Vector3(1.f));
+    return &shown->GetTransform();
+}
+
+LeaderBoardPup* GameMainUIManager::LeadboardUI()
+{
+    if (!m_leadBoardUI) {
+        if (Transform* shown = ShowUI(LeaderBoardPup::TEMPLATE_PATH)) {
+            m_leadBoardUI = Handle<LeaderBoardPup>(shown->GetGameObject().GetComponent<LeaderBoardPup>());
+        }
+    }
+    return m_leadBoardUI.Get();
 }

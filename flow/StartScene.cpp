@@ -9,10 +9,13 @@
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
 #include "flow/GameManager.h"
+#include "flow/GuideUI.h"
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
 #include "flow/SceneLoader.h"
+#include "flow/StarUI.h"
 #include "meta/CurrencyUI.h"
+#include "meta/StorylineUI.h"
 
 namespace {
 
@@ -51,6 +54,18 @@ void BuildMainMenu(BuildContext& context)
     GameObject& coins = StretchedChild(context, "CurrencyUI", root);
     CurrencyUI& display = coins.AddComponent<CurrencyUI>();
     display.m_root = Handle<GameObject>(&StretchedChild(context, "Root", coins.GetTransform()));
+    GameObject& stars = StretchedChild(context, "StarUI", root);
+    StarUI& counter = stars.AddComponent<StarUI>();
+    GameObject& starRoot = StretchedChild(context, "Root", stars.GetTransform());
+    starRoot.SetActive(false);  // shown by star flights and the screens that show the stars
+    counter.m_root = Handle<GameObject>(&starRoot);
+    // Last, so its storyline cards cover the other screens.
+    GameObject& guide = StretchedChild(context, "GuideUI", root);
+    GuideUI& layer = guide.AddComponent<GuideUI>();
+    if (GameObject* card = context.Instantiate(StorylineUI::TEMPLATE_PATH, &guide.GetTransform())) {
+        layer.m_storyUIs = Handle<StorylineUI>(card->GetComponent<StorylineUI>());
+    }
+    menu.m_guideUI = Handle<GuideUI>(&layer);
 }
 
 void BuildLoadingScreen(BuildContext& context)

@@ -1,12 +1,15 @@
 #include "meta/LeadBoardManager.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "flow/GameMainUIManager.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelFunnelStage.h"
 #include "flow/LevelManager.h"
+#include "meta/LeaderBoardPup.h"
 #include "services/config/GLDCfgMgr.h"
 #include "services/player/PlayerDataMgr.h"
 
@@ -19,6 +22,12 @@ bool IsReplay()
 {
     LevelManager* levels = LevelManager::Instance();
     return levels != nullptr && levels->IsReplay();
+}
+
+int CurrentLevel()
+{
+    LevelManager* levels = LevelManager::Instance();
+    return levels != nullptr ? levels->CurLevel() : 0;
 }
 
 int TotalLevelCount()
@@ -280,4 +289,42 @@ void LeadBoardManager::SetReplayLevel(int level)
 {
     m_ReplayLevelStar = GetStarByLevel(level);
     RecordReplayLevel = level;
+}
+
+Routine LeadBoardManager::LeadBoardUIPop()
+{
+    if (IsReplay()) {
+        const int starsNow = GetStarByLevel(CurrentLevel());
+        Log::Error(Format("--replay before----{0}", m_ReplayLevelStar));
+        Log::Error(Format("--replay after----{0}", starsNow));
+        if (starsNow == 0 || starsNow == m_ReplayLevelStar) {
+            co_return;
+        }
+    }
+    co_await ShowStageUnlockUI();
+}
+
+Routine LeadBoardManager::ShowStageUnlockUI()
+{
+    const auto row = GetRankingDataByLevel(CurrentLevel());
+    if (!row || !row->Show) {
+        co_await WaitFrame();
+        co_return;
+    }
+    GameMainUIManager* menu = GameMainUIManager::Instance();
+    LeaderBoardPup* shown = menu != nullptr ? menu->LeadboardUI() : nullptr;
+    if (shown == nullptr) {
+        Log::Error("LeadBoardManager->ShowStageUnlockUI: there is no leaderboard popup to show");
+        co_await WaitFrame();
+        co_return;
+    }
+    const Handle<LeaderBoardPup> popup(shown);
+    // The popup hosts its own sequence, so the sequence ends with it.
+    if (!shown->StartRoutine(shown->GetUpdateLeaderBoard())) {
+        Log::Error("LeadBoardManager->ShowStageUnlockUI: the leaderboard popup could not start");
+        Object::Destroy(shown->GetGameObject());
+    }
+    const auto closed = [popup] { return !popup; };
+    co_await WaitUntil(closed);
+    co_await WaitFrame();
 }

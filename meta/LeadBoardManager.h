@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/routine/Routine.h"
 #include "framework/Core/Singleton/GeneralSingleton.h"
 #include "framework/Core/Singleton/SingletonInterfaces.h"
 #include "services/config/LeadboardUserName.h"
@@ -65,6 +66,12 @@ public:
 
     void SetReplayLevel(int level);
     void ResetReplayLevel() { RecordReplayLevel = -1; }
+
+    // The level end's board: on a replay only when the level's stars changed.
+    Routine LeadBoardUIPop();
+    // Shows the board popup of the current level when its ranking row asks for it, and waits until
+    // the popup has closed.
+    Routine ShowStageUnlockUI();
 
     int PlayerSaveRanking = 0;   // the player's rank on the board last generated
     int RecordReplayLevel = -1;  // the level replayed from the stage map; -1 for none

@@ -1,0 +1,111 @@
+#include "meta/LeaboardBarItem.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+constexpr float FadeSeconds = 0.5f;
+constexpr float LiftSeconds = 0.2f;
+constexpr float SettleSeconds = 0.1f;
+constexpr float LightRayDelay = 0.5f;
+
+template<class T>
+void SetShown(const Handle<T>& part, bool shown)
+{
+    if (part) {
+        part->GetGameObject().SetActive(shown);
+    }
+}
+
+void SetShown(const Handle<GameObject>& part, bool shown)
+{
+    if (part) {
+        part->SetActive(shown);
+    }
+}
+
+void SetLabel(const Handle<Text>& label, const std::string& text)
+{
+    if (label) {
+        label->SetText(text);
+    }
+}
+}  // namespace
+
+void LeaboardBarItem::RefresRankUi(int rank, const std::string& name, const std::string& stars)
+{
+    SetShown(m_star, true);
+    SetShown(m_defaultBg, true);
+    // A bar that showed the gift row hid its medals; a rank row may need them again.
+    SetShown(m_medal, true);
+    SetShown(m_reward, false);
+    SetShown(m_rewardBg, false);
+    SetLabel(m_rank, std::to_string(rank));
+    SetLabel(m_name, name);
+    SetLabel(m_star, stars);
+    SetRankingImage(rank);
+}
+
+void LeaboardBarItem::RefresRewardUi(int rank, const std::string& name)
+{
+    SetShown(m_rewardBg, true);
+    SetShown(m_reward, true);
+    SetShown(m_defaultBg, false);
+    SetShown(m_star, false);
+    SetShown(m_medal, false);
+    SetLabel(m_rank, std::to_string(rank));
+    SetLabel(m_name, name);
+    const Color white(1.f, 1.f, 1.f, 1.f);
+    for (const Handle<Text>& label : {m_rank, m_name}) {
+        if (label) {
+            label->SetColor(white);
+        }
+    }
+    SetRankingImage(rank);
+}
+
+void LeaboardBarItem::SetRankingImage(int rank)
+{
+    SetShown(m_rank, rank > 3);
+    SetShown(m_fristImages, rank == 1);
+    SetShown(m_secordImages, rank == 2);
+    SetShown(m_thirdImages, rank == 3);
+}
+
+void LeaboardBarItem::SetPlayerBarEffect(bool enable)
+{
+    Tween::Scale(GetTransform(), 1.1f, LiftSeconds).SetEase(Ease::InOutQuad).OnComplete([this, enable] {
+        Tween settle = Tween::Scale(GetTransform(), enable ? 1.05f : 1.f, SettleSeconds);
+        if (!enable) {
+            settle.OnComplete([this] { PlayCelebrateParticle(); });
+        }
+    });
+}
+
+void LeaboardBarItem::PlayCelebrateParticle()
+{
+    SetShown(m_celebrate, true);
+    if (m_LightRayImage) {
+        Tween::DelayedCall(*this, LightRayDelay, [this] { SetShown(m_LightRayImage, true); });
+    }
+}
+
+void LeaboardBarItem::PlayFadeShow() { ScaleLabels(true); }
+
+void LeaboardBarItem::PlayFadeHide() { ScaleLabels(false); }
+
+void LeaboardBarItem::ScaleLabels(bool show)
+{
+    for (const Handle<Text>& label : {m_name, m_rank}) {
+        if (!label) {
+            continue;
+        }
+        if (show) {
+            label->GetTransform().SetLocalScale(Vector3(0.f));
+        }
+        Tween::Scale(label->GetTransform(), show ? 1.f : 0.f, FadeSeconds);
+    }
+}
