@@ -6,8 +6,10 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/GameBeginUI.h"
+#include "flow/GameDebugOptions.h"
 #include "flow/GameMainUIManager.h"
 #include "flow/GameManager.h"
+#include "flow/LevelDebugerUI.h"
 #include "flow/LevelFunnel.h"
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
@@ -55,4 +57,8 @@ void RegisterGame()
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
     RegisterBipedIkModelReader();
     RegisterDancerTemplates();
+#ifdef GAME_DEBUG_TOOLS
+    GameDebugOptions::Register();
+    LevelDebugerUI::Register();
+#endif
 }

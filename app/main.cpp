@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
+#include "sdk/debugpanel/DebugPanelOverlay.h"
 #include "sdk/haptics/HapticsFlash.h"
 #include "sdk/publisher/PublisherSdk.h"
 
@@ -163,6 +164,9 @@ int main(int argc, char** argv)
     if (options.Extra("--haptics-flash")) {
         HapticsFlash::Install(engine);
     }
+#ifdef GAME_DEBUG_TOOLS
+    DebugPanelOverlay::Install(engine, options.Extra("--debug-panel").has_value());
+#endif
     Log::Info("main: seed " + std::to_string(engine.Config().seed) + ", data folder " +
               engine.Config().dataDir.string());
     RegisterGame();

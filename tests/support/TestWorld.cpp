@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/Core/Singleton/SingletonUtil.h"
 #include "framework/Event/GlobalEvent.h"
+#include "sdk/debugpanel/DebugPanel.h"
 #include "sdk/haptics/Haptics.h"
 #include "sdk/publisher/PublisherSdk.h"
 
@@ -132,6 +133,9 @@ void TestWorld::ResetProcessState()
     Nuvo::Core::Singleton::SingletonUtil::ResetAll();
     GlobalEvent::Reset();
     ::Haptics::Reset();
+#ifdef GAME_DEBUG_TOOLS
+    DebugPanel::Reset();
+#endif
 }
 
 Texture2D TestWorld::RenderScreen()
