@@ -21,6 +21,7 @@
 #include "meta/LeaderBoardUITemplate.h"
 #include "meta/StorylineUI.h"
 #include "sdk/ik/BipedIkModelReader.h"
+#include "services/debug/CommonDebugData.h"
 
 namespace {
 // The first scene's components wake and start in this order: the game manager initialises the
@@ -57,6 +58,7 @@ void RegisterGame()
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
     RegisterBipedIkModelReader();
     RegisterDancerTemplates();
+    Nuvo::Game::CommonDebugData::Register();
 #ifdef GAME_DEBUG_TOOLS
     GameDebugOptions::Register();
     LevelDebugerUI::Register();

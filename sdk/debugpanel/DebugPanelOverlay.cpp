@@ -23,10 +23,11 @@ constexpr float DesignHeight = 1280.f;
 constexpr float Margin = 10.f;
 constexpr float RowHeight = 44.f;
 constexpr float TitleHeight = 30.f;
-constexpr int Columns = 4;
+constexpr int Columns = 6;
 constexpr float CellWidth = (DesignWidth - Margin * (Columns + 1)) / Columns;
+constexpr std::size_t CharsPerCell = 10;  // longer labels take two cells
 constexpr float StepWidth = 60.f;
-constexpr int FontSize = 18;
+constexpr int FontSize = 16;
 
 const Color BackColor{0.f, 0.f, 0.f, 0.6f};
 const Color ActionColor{0.25f, 0.45f, 0.75f, 1.f};
@@ -141,9 +142,14 @@ void DebugPanelOverlay::Build()
         }
         const std::string name = option.name;
         if (option.kind == EDebugOptionKind::Action) {
-            AddButton(ui, parent, name, ActionColor, Margin + static_cast<float>(column) * (CellWidth + Margin), top, CellWidth,
-                      [name] { DebugPanel::Invoke(name); });
-            if (++column == Columns) {
+            const int span = name.size() > CharsPerCell ? 2 : 1;
+            if (column + span > Columns) {
+                closeRow();
+            }
+            AddButton(ui, parent, name, ActionColor, Margin + static_cast<float>(column) * (CellWidth + Margin), top,
+                      static_cast<float>(span) * CellWidth + static_cast<float>(span - 1) * Margin, [name] { DebugPanel::Invoke(name); });
+            column += span;
+            if (column == Columns) {
                 closeRow();
             }
             continue;
