@@ -2,6 +2,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/IWorldRaycaster.h"
 #include "engine/input/InputInjector.h"
+#include "engine/input/WorldPointerRaycaster.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -282,4 +285,29 @@ TEST_F(EventFixture, ThrowingHandlerIsLoggedAndOthersStillRun)
     Tap({50.f, 50.f});
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "EventSystem->OnPointerClick: bad handler"));
     EXPECT_EQ(box.Count("click"), 1);
+}
+
+TEST_F(EventFixture, CameraRaycasterFindsTheNearestColliderItSees)
+{
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.GetTransform().SetPosition({0.f, 0.f, -10.f});
+    auto& camera = eye.AddComponent<Camera>();
+    eye.AddComponent<WorldPointerRaycaster>();
+    GameObject& near = GameObject::Create("Near");
+    near.AddComponent<BoxCollider>();
+    auto& nearRecorder = near.AddComponent<PointerRecorder>();
+    GameObject& far = GameObject::Create("Far");
+    far.GetTransform().SetPosition({0.f, 0.f, 5.f});
+    far.AddComponent<BoxCollider>();
+    auto& farRecorder = far.AddComponent<PointerRecorder>();
+    Tap({360.f, 640.f});
+    EXPECT_EQ(nearRecorder.Count("click"), 1);
+    EXPECT_EQ(farRecorder.Count("click"), 0);
+
+    near.SetLayer(3);
+    camera.SetCullingMask(~(1 << 3));
+    Tap({360.f, 640.f});
+    EXPECT_EQ(farRecorder.Count("click"), 1) << "the camera does not see the near object's layer";
+    Tap({10.f, 10.f});
+    EXPECT_EQ(farRecorder.Count("click"), 1) << "nothing there";
 }
