@@ -19,10 +19,10 @@ Canvas* ParentCanvas(const Canvas& canvas)
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
 
-Canvas& Canvas::GetRootCanvas()
+const Canvas& Canvas::GetRootCanvas() const
 {
-    Canvas* root = this;
-    while (Canvas* parent = ParentCanvas(*root)) {
+    const Canvas* root = this;
+    while (const Canvas* parent = ParentCanvas(*root)) {
         root = parent;
     }
     return *root;
@@ -37,9 +37,9 @@ int Canvas::GetSortingOrder() const
     return parent != nullptr ? parent->GetSortingOrder() : m_sortingOrder;
 }
 
-float Canvas::GetScaleFactor()
+float Canvas::GetScaleFactor() const
 {
-    Canvas& root = GetRootCanvas();
+    const Canvas& root = GetRootCanvas();
     const auto* scaler = root.GetComponent<CanvasScaler>();
     return scaler != nullptr ? scaler->ComputeScaleFactor() : 1.f;
 }
@@ -52,9 +52,9 @@ void Canvas::SetWorldCamera(Camera* camera)
     FitToScreen();
 }
 
-Camera* Canvas::GetEventCamera()
+Camera* Canvas::GetEventCamera() const
 {
-    Canvas& root = GetRootCanvas();
+    const Canvas& root = GetRootCanvas();
     return root.m_renderMode == ERenderMode::ScreenSpaceCamera ? root.m_worldCamera.Get() : nullptr;
 }
 

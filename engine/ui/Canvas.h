@@ -29,13 +29,13 @@ public:
     void SetWorldCamera(Camera* camera);
     // The camera that converts screen points for this canvas's elements: the root's world camera
     // in camera mode, none for overlays.
-    [[nodiscard]] Camera* GetEventCamera();
+    [[nodiscard]] Camera* GetEventCamera() const;
 
     [[nodiscard]] bool IsRootCanvas() const;
-    [[nodiscard]] Canvas& GetRootCanvas();
+    [[nodiscard]] const Canvas& GetRootCanvas() const;
     // Drawn as a surface of its own: a root, or a nested canvas overriding the sorting.
     [[nodiscard]] bool IsSortingRoot() const { return IsRootCanvas() || m_overrideSorting; }
-    [[nodiscard]] float GetScaleFactor();
+    [[nodiscard]] float GetScaleFactor() const;
 
     // A root canvas takes the screen's size (the engine calls it when the screen changes).
     void FitToScreen();

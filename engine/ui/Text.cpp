@@ -17,7 +17,7 @@ namespace {
 float ScreenPixelsPerUnit(const RectTransform& rect)
 {
     const Canvas* canvas = rect.GetGameObject().GetComponentInParent<Canvas>(true);
-    const Camera* camera = canvas != nullptr ? const_cast<Canvas*>(canvas)->GetEventCamera() : nullptr;
+    const Camera* camera = canvas != nullptr ? canvas->GetEventCamera() : nullptr;
     const Vector2 origin = RectTransformUtility::WorldToScreenPoint(camera, rect.TransformPoint(Vector3(0.f)));
     const Vector2 unitRight = RectTransformUtility::WorldToScreenPoint(camera, rect.TransformPoint(Vector3(1.f, 0.f, 0.f)));
     return std::max(glm::length(unitRight - origin), 1e-3f);

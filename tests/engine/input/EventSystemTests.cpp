@@ -311,3 +311,13 @@ TEST_F(EventFixture, CameraRaycasterFindsTheNearestColliderItSees)
     Tap({10.f, 10.f});
     EXPECT_EQ(farRecorder.Count("click"), 1) << "nothing there";
 }
+
+TEST_F(EventFixture, TestWorldTapsObjectsByTheirPath)
+{
+    PointerRecorder& button = Box(canvas.GetTransform(), "Button", {200.f, 300.f}, {300.f, 400.f});
+    world.Tap("Canvas/Button");
+    EXPECT_EQ(button.events, (std::vector<std::string>{"enter@250,350", "down@250,350", "up@250,350", "click@250,350",
+                                                       "exit@250,350"}));
+    world.DragScreen({250.f, 350.f}, {250.f, 380.f}, 3);
+    EXPECT_EQ(button.Count("end"), 1);
+}
