@@ -16,6 +16,7 @@ struct AppState {
     bool quitting = false;
     std::vector<std::string> openedUrls;
     int targetFrameRate = -1;
+    bool unknownLanguageLogged = false;  // the language is read on every text lookup: log it once
     std::unique_ptr<Event<>> quittingEvent = std::make_unique<Event<>>();
 };
 AppState& State()
@@ -99,7 +100,10 @@ std::string Application::SystemLanguage()
         language = LanguageFromLocale(lang != nullptr ? lang : "");
     }
     if (language.empty()) {
-        Log::Info("Application->SystemLanguage: unknown system language, using English");
+        if (!State().unknownLanguageLogged) {
+            State().unknownLanguageLogged = true;
+            Log::Info("Application->SystemLanguage: unknown system language, using English");
+        }
         return "English";
     }
     return language;
@@ -119,4 +123,8 @@ bool Application::IsDevelopmentBuild()
 #endif
 }
 
-void Application::Configure(const Settings& settings) { State().settings = settings; }
+void Application::Configure(const Settings& settings)
+{
+    State().settings = settings;
+    State().unknownLanguageLogged = false;
+}

@@ -11,7 +11,7 @@ enum class EHorizontalWrapMode { Wrap, Overflow };
 
 // A label: text in one font and pixel size, aligned in the element's rectangle line by line, and
 // wrapped at its width unless it may overflow. Numbers are shown through Format ("{0:N0}").
-class Text final : public Graphic {
+class Text : public Graphic {
 public:
     [[nodiscard]] const std::string& GetText() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
