@@ -22,6 +22,7 @@
 #include "meta/StorylineUI.h"
 #include "sdk/ik/BipedIkModelReader.h"
 #include "services/debug/CommonDebugData.h"
+#include "services/haptics/VibrationSwitch.h"
 
 namespace {
 // The first scene's components wake and start in this order: the game manager initialises the
@@ -63,4 +64,5 @@ void RegisterGame()
     GameDebugOptions::Register();
     LevelDebugerUI::Register();
 #endif
+    VibrationSwitch::BindHaptics();
 }

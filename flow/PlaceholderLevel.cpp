@@ -13,6 +13,7 @@
 #include "flow/LevelFunnel.h"
 #include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
+#include "services/sound/AudioButton.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void BuildPlaceholderLevel(BuildContext& context, EGameType gameType)
     Button& button = background.GetGameObject().AddComponent<Button>();
     button.SetTargetGraphic(&background);
     button.OnClick().AddListener(level, [&level] { level.Finish(); });
+    background.GetGameObject().AddComponent<AudioButton>();  // the default click
     context.Ui().Text(background.GetTransform(), "Label",
                       "PLACEHOLDER\nscene \"" + sceneName + "\" is not built yet\n\nTap to end the level", 40);
 }

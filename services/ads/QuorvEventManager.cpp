@@ -1,25 +1,61 @@
 #include "services/ads/QuorvEventManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "flow/LevelFunnelMgr.h"
+#include "flow/LevelManager.h"
 #include "sdk/publisher/PublisherSdk.h"
 
+std::function<void()> QuorvEventManager::OnMissionStart = &QuorvEventManager::MissionStarted;
 std::function<void(bool)> QuorvEventManager::OnMissionComplete = &QuorvEventManager::MissionCompleted;
+std::function<void()> QuorvEventManager::OnMissionFail = &QuorvEventManager::MissionFailed;
 
-int QuorvEventManager::MissionID() { return Prefs::GetInt("LEVEL", 1); }
+int QuorvEventManager::MissionID() { return Prefs::GetInt(LevelManager::LEVEL_KEY, 1); }
+
+int QuorvEventManager::PreviousMissionID() { return Prefs::GetInt(LevelManager::PREVIOUS_LEVEL_KEY, 0); }
 
 int QuorvEventManager::RvLastMissionId() { return Prefs::GetInt(RV_LAST_MISSION_ID, 1); }
 
 void QuorvEventManager::SetRvLastMissionId(int missionId) { Prefs::SetInt(RV_LAST_MISSION_ID, missionId); }
 
+void QuorvEventManager::MissionStarted()
+{
+    LevelManager* levels = LevelManager::Instance();
+    const int level = levels != nullptr ? levels->CurLevel() : MissionID();
+    LevelFunnelMgr* funnels = LevelFunnelMgr::Instance();
+    if (const auto row = funnels != nullptr ? funnels->GetLevelFunnels(level) : std::nullopt) {
+        m_gameType = row->game_types;
+    } else {
+        Log::Warning("QuorvEventManager->MissionStarted: no funnel row for level " + std::to_string(level) +
+                     "; the mission type stays " + ToString(m_gameType));
+    }
+    const int missionId = MissionID();
+    const std::string startedType = PreviousMissionID() == missionId ? "retry" : "new";
+    const AnalyticsParams params{
+        {"missionType", ToString(m_gameType)},
+        {"missionStartedType", startedType},
+    };
+    SetRvLastMissionId(missionId);
+    PublisherSdk::Instance().MissionStarted(missionId, params);
+    Prefs::SetString(MISSION_STARTED_TYPE, startedType);
+}
+
 void QuorvEventManager::MissionCompleted(bool isSkip)
 {
+    PublisherSdk::Instance().MissionCompleted(EndMission(isSkip ? "Skip" : "Win"));
+}
+
+void QuorvEventManager::MissionFailed() { PublisherSdk::Instance().MissionFailed(EndMission("Fail")); }
+
+AnalyticsParams QuorvEventManager::EndMission(const std::string& completedType)
+{
     const int missionId = MissionID();
-    const AnalyticsParams params{
+    AnalyticsParams params{
         {"missionType", ToString(m_gameType)},
         {"missionID", missionId},
         {"missionStartedType", Prefs::GetString(MISSION_STARTED_TYPE, "")},
-        {"CompletedType", std::string(isSkip ? "Skip" : "Win")},
+        {"CompletedType", completedType},
     };
     SetRvLastMissionId(missionId);
-    PublisherSdk::Instance().MissionCompleted(params);
+    return params;
 }

@@ -1,24 +1,40 @@
 #pragma once
+#include "sdk/publisher/AnalyticsParams.h"
 #include "services/config/ConfigEnums.h"
 
 #include <functional>
 #include <string>
 
-// Turns the end of a mission into the publisher's progression analytics.
+// Turns the start and the end of a mission (a level) into the publisher's progression analytics.
 class QuorvEventManager {
 public:
-    static inline const std::string MISSION_STARTED_TYPE = "MissionStartedType";
+    static inline const std::string MISSION_STARTED_TYPE = "MissionStartedType";  // "new" or "retry"
     static inline const std::string RV_LAST_MISSION_ID = "RvLastMissionId";
 
     // Filled when the class is first used; callers run it when it is set.
+    static std::function<void()> OnMissionStart;
     static std::function<void(bool isSkip)> OnMissionComplete;
+    static std::function<void()> OnMissionFail;
+    // The rewarded-video button's hooks, with its placement: shown, tapped, watched to the end.
+    static inline std::function<void(const std::string& location)> OnRvImpression;
+    static inline std::function<void(const std::string& location)> OnRvClicked;
+    static inline std::function<void(const std::string& location)> OnRvWatched;
 
+    // The level in play (the replayed one during a replay) gives the mission type; the stored
+    // current level gives the mission id. A start with the same current and previous level is a
+    // retry.
+    static void MissionStarted();
     static void MissionCompleted(bool isSkip);
+    static void MissionFailed();
 
-    [[nodiscard]] static int MissionID();
+    [[nodiscard]] static int MissionID();          // the stored "LEVEL"
+    [[nodiscard]] static int PreviousMissionID();  // the stored "PreviousLevel"
     [[nodiscard]] static int RvLastMissionId();
     static void SetRvLastMissionId(int missionId);
 
 private:
+    // The parameters of a completion or failure; the mission counts as the last one seen.
+    static AnalyticsParams EndMission(const std::string& completedType);
+
     static inline EGameType m_gameType = EGameType::Pose;  // of the mission started last
 };

@@ -19,7 +19,7 @@ float SoundManagerClip::GetAudioLength() const
     return _audiSource->GetClip()->GetLength();
 }
 
-bool SoundManagerClip::IsPlaying() const { return _audiSource && _audiSource->IsPlaying(); }
+bool SoundManagerClip::IsPlaying() const { return _audiSource && _audiSource->GetClip() && _audiSource->IsPlaying(); }
 
 void SoundManagerClip::PauseClip()
 {

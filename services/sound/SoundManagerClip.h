@@ -15,9 +15,9 @@ public:
 
     void LoadSoundClip();
     [[nodiscard]] float GetAudioLength() const;
-    [[nodiscard]] bool IsPlaying() const;
+    [[nodiscard]] bool IsPlaying() const;  // its source has a clip and sounds
     void PauseClip();
-    void UnPauseClip();
+    void UnPauseClip();  // the clip again from its start
     void SetPauseWithoutFlag(bool pause);
     void MuteClip();
     void UnmuteClip();

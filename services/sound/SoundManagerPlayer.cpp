@@ -1,7 +1,9 @@
 #include "services/sound/SoundManagerPlayer.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -22,7 +24,8 @@ void SoundManagerPlayer::Awake()
 
 void SoundManagerPlayer::OnDestroy() { GlobalEvent::RemoveEvent("PauseGameMusic", m_onPauseGameMusic); }
 
-// The music layer is left to the level funnel.
+// The music layer is left to the level funnel. Effects the player switched off stay silent when
+// the video ends.
 void SoundManagerPlayer::HandlePauseGameMusic(const EventArgs& args)
 {
     if (args.empty() || args[0].type() != typeid(bool)) {
@@ -33,7 +36,7 @@ void SoundManagerPlayer::HandlePauseGameMusic(const EventArgs& args)
     Log::Error(std::string("Pause Game Music : ") + (pause ? "True" : "False"));
     if (pause) {
         MuteSound(SoundType::SFX);
-    } else {
+    } else if (!IsSfxMute()) {
         UnMuteSound(SoundType::SFX);
     }
 }
@@ -46,10 +49,16 @@ std::shared_ptr<SoundManagerClip> SoundManagerPlayer::PlaySound(const std::strin
     source.SetMute(layer == SoundType::SFX ? IsSfxMute() : IsBgmMute());
     slot->_audioClipPath = clipName;
     slot->LoadSoundClip();
-    source.SetLoop(isLooping);
     if (isLooping) {
+        source.SetLoop(true);
         source.Play();
-    } else if (source.GetClip()) {
+        return slot;
+    }
+    // A one-shot may share the source of a loop of the same clip; the loop keeps looping.
+    if (!source.IsPlaying()) {
+        source.SetLoop(false);
+    }
+    if (source.GetClip()) {
         source.PlayOneShot(source.GetClip());
     }
     return slot;
@@ -82,6 +91,13 @@ std::shared_ptr<SoundManagerClip> SoundManagerPlayer::FindFreeAudioSource(SoundT
     return slot;
 }
 
+const SoundManagerPlayer::Slots& SoundManagerPlayer::LayerSlots(SoundType layer) const
+{
+    static const Slots none;
+    const auto it = _layers.find(layer);
+    return it == _layers.end() ? none : it->second;
+}
+
 std::shared_ptr<AudioMixerGroup> SoundManagerPlayer::GetAudioGroup(SoundType layer) const
 {
     const std::string name = layer == SoundType::SFX ? "SFX" : "BGM";
@@ -98,27 +114,75 @@ std::shared_ptr<AudioMixerGroup> SoundManagerPlayer::GetAudioGroup(SoundType lay
     return groups.front();
 }
 
+void SoundManagerPlayer::SetLayerVolume(SoundType layer, float volume)
+{
+    if (!masterMixer) {
+        Log::Warning("SoundManagerPlayer->SetLayerVolume: no mixer \"" + MIXER_PATH + "\"");
+        return;
+    }
+    masterMixer->SetFloat(Format("{0}_Volume", ToString(layer)), volume);
+}
+
 void SoundManagerPlayer::MuteSound(SoundType layer)
 {
-    for (const auto& slot : _layers[layer]) {
+    for (const auto& slot : LayerSlots(layer)) {
         slot->MuteClip();
     }
 }
 
 void SoundManagerPlayer::UnMuteSound(SoundType layer)
 {
-    for (const auto& slot : _layers[layer]) {
+    for (const auto& slot : LayerSlots(layer)) {
         slot->UnmuteClip();
     }
 }
 
 void SoundManagerPlayer::StopAllSoundsOnLayer(SoundType layer)
 {
-    for (const auto& slot : _layers[layer]) {
+    for (const auto& slot : LayerSlots(layer)) {
         if (slot->_audiSource) {
             slot->_audiSource->Stop();
         }
     }
+}
+
+void SoundManagerPlayer::StopSFX(const std::string& clipName)
+{
+    for (const auto& slot : LayerSlots(SoundType::SFX)) {
+        if (slot->_audioClipPath == clipName && slot->IsPlaying()) {
+            slot->_audiSource->Stop();
+        }
+    }
+}
+
+void SoundManagerPlayer::StopLoopSFX()
+{
+    for (const auto& slot : LayerSlots(SoundType::SFX)) {
+        if (slot->_audiSource && slot->_audiSource->IsLooping()) {
+            slot->_audiSource->Stop();
+        }
+    }
+}
+
+bool SoundManagerPlayer::IsPlaying(const std::string& clipName, SoundType layer) const
+{
+    for (const auto& slot : LayerSlots(layer)) {
+        if (slot->_audioClipPath == clipName && slot->IsPlaying()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+float SoundManagerPlayer::GetClipLength(const std::string& clipName, SoundType layer) const
+{
+    float length = 0.f;
+    for (const auto& slot : LayerSlots(layer)) {
+        if (slot->_audioClipPath == clipName) {
+            length = slot->GetAudioLength();
+        }
+    }
+    return length;
 }
 
 bool SoundManagerPlayer::ReadSwitch(int& cache, const std::string& key)
@@ -129,5 +193,13 @@ bool SoundManagerPlayer::ReadSwitch(int& cache, const std::string& key)
     return cache == 1;
 }
 
+void SoundManagerPlayer::WriteSwitch(int& cache, const std::string& key, bool mute)
+{
+    cache = mute ? 1 : 0;
+    Prefs::SetInt(key, cache);
+}
+
 bool SoundManagerPlayer::IsBgmMute() { return ReadSwitch(isBgmMute, GAME_BGM); }
+void SoundManagerPlayer::SetIsBgmMute(bool mute) { WriteSwitch(isBgmMute, GAME_BGM, mute); }
 bool SoundManagerPlayer::IsSfxMute() { return ReadSwitch(isSfxMute, GAME_SFX); }
+void SoundManagerPlayer::SetIsSfxMute(bool mute) { WriteSwitch(isSfxMute, GAME_SFX, mute); }

@@ -1,0 +1,90 @@
+#include "services/ads/PrivacySettingsManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "flow/GameManager.h"
+#include "sdk/publisher/PublisherSdk.h"
+
+namespace {
+void SetShown(const Handle<Button>& button, bool shown)
+{
+    if (button) {
+        button->GetGameObject().SetActive(shown);
+    }
+}
+
+void ClearClicks(const Handle<Button>& button)
+{
+    if (button) {
+        button->OnClick().RemoveAllListeners();
+    }
+}
+}  // namespace
+
+void PrivacySettingsManager::OnEnable() { m_prepare = StartRoutine(PrepareWhenCoreInitialized()); }
+
+// Disabling only this component does not stop its routine: it is stopped here, so a quick
+// disable and enable never prepares the buttons twice.
+void PrivacySettingsManager::OnDisable()
+{
+    StopRoutine(m_prepare);
+    ClearClicks(btnPrivacyPolicy);
+    ClearClicks(btnTermsOfUse);
+    ClearClicks(btnPrivacySettings);
+}
+
+Routine PrivacySettingsManager::PrepareWhenCoreInitialized()
+{
+    co_await WaitUntil([] {
+        const GameManager* game = GameManager::Instance();
+        return game != nullptr && game->IsCoreInitialized;
+    });
+    PrepareButtons();
+}
+
+bool PrivacySettingsManager::ShouldShowPrivacySettings()
+{
+    const EConsentState consent = PublisherSdk::Instance().ConsentState();
+    Log::Info("ShouldShowPrivacySettings -> currentConsent = " + ToString(consent));
+    const bool show = consent == EConsentState::NPA || consent == EConsentState::PA;
+    Log::Info(show ? "ShouldShowPrivacySettings -> return TRUE" : "ShouldShowPrivacySettings -> return FALSE");
+    return show;
+}
+
+void PrivacySettingsManager::PrepareButtons()
+{
+    const bool settings = ShouldShowPrivacySettings();
+    SetShown(btnPrivacySettings, settings);
+    SetShown(btnTermsOfUse, !settings);
+    SetShown(btnPrivacyPolicy, !settings);
+    if (btnPrivacyPolicy) {
+        btnPrivacyPolicy->OnClick().AddListener(*this, [this] { ShowPrivacyPolicy(); });
+    }
+    if (btnTermsOfUse) {
+        btnTermsOfUse->OnClick().AddListener(*this, [this] { ShowTermsOfUse(); });
+    }
+    if (btnPrivacySettings) {
+        btnPrivacySettings->OnClick().AddListener(*this, [] { ShowPrivacySettings(); });
+    }
+}
+
+// Links open through the application, never through a shell.
+void PrivacySettingsManager::ShowPrivacyPolicy() const
+{
+    Log::Info("ShowPrivacyPolicy -> URL = " + PrivacyPolicyLink);
+    Application::OpenURL(PrivacyPolicyLink);
+}
+
+void PrivacySettingsManager::ShowTermsOfUse() const
+{
+    Log::Info("ShowTermsOfUse -> URL = " + TermsOfUseLink);
+    Application::OpenURL(TermsOfUseLink);
+}
+
+void PrivacySettingsManager::ShowPrivacySettings()
+{
+    Log::Info("ShowPrivacySettings");
+    PublisherSdk::Instance().ShowPrivacySettings();
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "sdk/publisher/VideoRequest.h"
+
+#include <functional>
+#include <string>
+
+namespace VantelAds {
+
+// One rewarded-video request for a placement: it forwards the publisher's readiness changes to its
+// holder and, once shown, the video's result. Dropping it cancels both, so a holder that is gone
+// (or has bound a new request) is never called back.
+class RVEvent {
+public:
+    RVEvent(std::string location, std::function<void(bool success)> resultCallBack);
+    RVEvent(const RVEvent&) = delete;
+    RVEvent& operator=(const RVEvent&) = delete;
+
+    void RegisterRVStateChange(std::function<void(bool ready)> stateChangeCallBack);
+    void UnRegisterRVStateChange();
+
+    // Plays the video; its result reaches the result callback at least one frame later. A failed
+    // video leaves the request listening, so it can be shown again.
+    void ShowRV();
+    // A video is showing and its result has not come back yet.
+    [[nodiscard]] bool IsShowing() const { return m_video.IsPending(); }
+
+    void OnSetResult(bool pSuccess);
+    void OnRvStateChange(bool ready);
+
+    const std::string m_location;
+
+private:
+    std::function<void(bool)> m_resultCallBack;
+    std::function<void(bool)> m_stateChangeCallBack;
+    ScopedListener m_readyListener;
+    VideoRequest m_video;
+};
+
+}  // namespace VantelAds
