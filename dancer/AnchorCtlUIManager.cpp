@@ -4,14 +4,46 @@
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 void AnchorCtlUIManager::Awake() { m_instance = Handle<AnchorCtlUIManager>(this); }
 
-AnchorCtlUI& AnchorCtlUIManager::MakeAnchor(IKRootBase& target, EAnchorUIType type)
+// The first limb drag removes the guide.
+void AnchorCtlUIManager::Start() { IKTargetRoot::OnStartDrag.Set(GetGameObject(), [this] { SetGuideActive(false); }); }
+
+GameObject* AnchorCtlUIManager::BodyAnchorTemp() const
 {
-    GameObject& object = GameObject::Create(target.GetGameObject().GetName(), &GetTransform());
-    AnchorCtlUI& anchor = object.AddComponent<AnchorCtlUI>();
+    return AnchorCtlUI::IsGreyStage() ? m_bodyAnchorTemp.Get() : m_bodyAnchorNormalTemp.Get();
+}
+
+GameObject& AnchorCtlUIManager::CopyTemplate(const GameObject* handleTemplate, const std::string& name)
+{
+    if (handleTemplate != nullptr) {
+        if (GameObject* copy = Object::Instantiate(*handleTemplate, handleTemplate->GetTransform().GetParent())) {
+            copy->SetActive(true);
+            return *copy;
+        }
+    }
+    Log::Warning("AnchorCtlUIManager->CreateAnchor: no handle template for " + name + "; using a plain image");
+    GameObject& made = GameObject::CreateUI(name, &GetTransform());
+    made.AddComponent<Image>();
+    return made;
+}
+
+AnchorCtlUI& AnchorCtlUIManager::MakeAnchor(IKRootBase& target, EAnchorUIType type, GameObject* handleTemplate)
+{
+    m_camera = Handle<Camera>(GetGameObject().GetComponentInChildren<Camera>());
+    m_canvas = Handle<Canvas>(GetGameObject().GetComponentInChildren<Canvas>());
+    const std::string& name = target.GetGameObject().GetName();
+    GameObject& object = CopyTemplate(handleTemplate, name);
+    object.SetName(name);
+    AnchorCtlUI* found = object.GetComponent<AnchorCtlUI>();
+    AnchorCtlUI& anchor = found != nullptr ? *found : object.AddComponent<AnchorCtlUI>();
+    anchor.SetCamera(m_camera.Get());
     anchor.m_anchorType = type;
     const Handle<IKRootBase> owner(&target);
     anchor.OnStartDragAction = [owner] {
@@ -37,21 +69,21 @@ AnchorCtlUI& AnchorCtlUIManager::MakeAnchor(IKRootBase& target, EAnchorUIType ty
 
 AnchorCtlUI& AnchorCtlUIManager::CreateBodyAnchor(IKTargetRoot& target, Transform& bone, EAnchorUIType type, const std::string& boneName)
 {
-    AnchorCtlUI& anchor = MakeAnchor(target, type);
+    AnchorCtlUI& anchor = MakeAnchor(target, type, BodyAnchorTemp());
     anchor.SetTargetGo(bone.GetGameObject(), boneName);
     return anchor;
 }
 
 AnchorCtlUI& AnchorCtlUIManager::CreateHeadAnchor(IKTargetHeadRoot& target, Transform& bone, const std::string& boneName)
 {
-    AnchorCtlUI& anchor = MakeAnchor(target, EAnchorUIType::Head);
+    AnchorCtlUI& anchor = MakeAnchor(target, EAnchorUIType::Head, BodyAnchorTemp());
     anchor.SetTargetGo(bone.GetGameObject(), boneName);
     return anchor;
 }
 
 AnchorCtlUI& AnchorCtlUIManager::CreatePelvisAnchor(IKTargetPelvisRoot& target, Transform& pelvisBone)
 {
-    AnchorCtlUI& anchor = MakeAnchor(target, EAnchorUIType::Pelvis);
+    AnchorCtlUI& anchor = MakeAnchor(target, EAnchorUIType::Pelvis, m_moveAnchorTemp.Get());
     Transform* followed = pelvisBone.GetChildCount() > 0 ? pelvisBone.GetChild(0) : &pelvisBone;
     anchor.SetTargetGo(followed->GetGameObject(), "");
     anchor.GetTransform().SetAsFirstSibling();
@@ -72,6 +104,15 @@ void AnchorCtlUIManager::SetEnd()
     for (const Handle<AnchorCtlUI>& anchor : m_anchorList) {
         if (anchor) {
             anchor->GetGameObject().SetActive(false);
+        }
+    }
+}
+
+void AnchorCtlUIManager::SetGuideActive(bool active)
+{
+    for (const Handle<GameObject>& guide : m_guides) {
+        if (guide) {
+            guide->SetActive(active);
         }
     }
 }

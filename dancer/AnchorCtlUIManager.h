@@ -7,19 +7,23 @@
 #include <vector>
 
 class AnchorCtlUI;
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+class GameObject;
 class IKRootBase;
 class IKTargetHeadRoot;
 class IKTargetPelvisRoot;
 class IKTargetRoot;
 class Transform;
 
-// The pose scene's maker and keeper of the anchor handles. Handles are made hidden by the rig's
-// set-up and shown when the level starts.
+// The pose scene's maker and keeper of the anchor handles. Handles are copies of the scene's
+// templates, made hidden by the rig's set-up and shown when the level starts.
 class AnchorCtlUIManager : public Component {
 public:
     [[nodiscard]] static AnchorCtlUIManager* Instance() { return m_instance.Get(); }
 
     void Awake() override;
+    void Start() override;
 
     AnchorCtlUI& CreateBodyAnchor(IKTargetRoot& target, Transform& bone, EAnchorUIType type, const std::string& boneName);
     AnchorCtlUI& CreateHeadAnchor(IKTargetHeadRoot& target, Transform& bone, const std::string& boneName);
@@ -29,12 +33,26 @@ public:
     void SetEnd();
     // Forgets the handles; their targets destroy them.
     void Dispose() { m_anchorList.clear(); }
+    void SetGuideActive(bool active);
+    // The template of limb and head handles for the selected stage.
+    [[nodiscard]] GameObject* BodyAnchorTemp() const;
 
     [[nodiscard]] const std::vector<Handle<AnchorCtlUI>>& GetAnchors() const { return m_anchorList; }
+    [[nodiscard]] GameObject* GuideHand() const { return m_guideHand.Get(); }
+
+    // Scene content.
+    Handle<GameObject> m_bodyAnchorTemp;
+    Handle<GameObject> m_bodyAnchorNormalTemp;
+    Handle<GameObject> m_moveAnchorTemp;
+    Handle<GameObject> m_guideHand;
+    std::vector<Handle<GameObject>> m_guides;
 
 private:
-    AnchorCtlUI& MakeAnchor(IKRootBase& target, EAnchorUIType type);
+    AnchorCtlUI& MakeAnchor(IKRootBase& target, EAnchorUIType type, GameObject* handleTemplate);
+    GameObject& CopyTemplate(const GameObject* handleTemplate, const std::string& name);
 
     static inline Handle<AnchorCtlUIManager> m_instance;
+    Handle<Camera> m_camera;
+    Handle<Canvas> m_canvas;
     std::vector<Handle<AnchorCtlUI>> m_anchorList;
 };

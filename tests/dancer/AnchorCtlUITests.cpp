@@ -1,0 +1,153 @@
+#include "dancer/AnchorCtlUI.h"
+
+#include "game/RigFixture.h"
+#include "dancer/AnchorCtlUIManager.h"
+#include "dancer/Character.h"
+#include "dancer/IKTargetPelvisRoot.h"
+#include "dancer/IKTargetRoot.h"
+#include "dancer/MainCameraFlag.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/BuildContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "framework/Event/GlobalEvent.h"
+#include "sdk/ik/BipedIk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The rig with its handles made from templates on an overlay canvas, seen by a main camera.
+struct HandleScene {
+    RigFixture rig;
+    Camera* camera = nullptr;
+
+    HandleScene()
+    {
+        GameObject& cameraObject = GameObject::Create("Main Camera");
+        cameraObject.GetTransform().SetPosition({0.f, 1.07f, 4.5f});
+        cameraObject.GetTransform().SetRotation(Quat::Euler(0.f, 180.f, 0.f));
+        camera = &cameraObject.AddComponent<Camera>();
+        cameraObject.AddComponent<MainCameraFlag>();
+        GameObject& canvas = GameObject::CreateUI("Canvas");
+        canvas.AddComponent<Canvas>();
+        AnchorCtlUIManager& manager = *AnchorCtlUIManager::Instance();
+        manager.m_bodyAnchorTemp = manager.m_bodyAnchorNormalTemp = Handle<GameObject>(&Template(canvas, "BodyAnchor"));
+        manager.m_moveAnchorTemp = Handle<GameObject>(&Template(canvas, "MoveAnchor"));
+        AnchorCtlUI::OnIsCoupleLevel.Set(canvas, [] { return false; });
+        rig.Init();
+        manager.ShowAllAnchor();
+        rig.World().Step();
+    }
+
+    // A handle template as the scene places it: a copyable image with its handle, kept inactive.
+    static GameObject& Template(GameObject& canvas, const std::string& name)
+    {
+        const Prefab prefab{"Test/" + name, [name](BuildContext& ctx) -> GameObject& {
+                                GameObject& made = ctx.CreateUI(name);
+                                made.AddComponent<Image>();
+                                made.AddComponent<AnchorCtlUI>();
+                                return made;
+                            }};
+        GameObject& made = *Object::Instantiate(prefab, &canvas.GetTransform());
+        made.SetActive(false);
+        return made;
+    }
+
+    [[nodiscard]] Vector2 ScreenOf(const AnchorCtlUI& handle) const
+    {
+        return RectTransformUtility::WorldToScreenPoint(nullptr, handle.GetTransform().GetPosition());
+    }
+};
+
+}  // namespace
+
+TEST(AnchorCtlUI, EachHandleSitsOverItsBoneOnScreenAfterTheBoneMoves)
+{
+    HandleScene scene;
+    scene.rig.Girl().GetTransform().SetPosition({0.3f, 0.1f, 0.f});
+    scene.rig.World().Step();
+    const auto& anchors = AnchorCtlUIManager::Instance()->GetAnchors();
+    ASSERT_EQ(anchors.size(), 6u);
+    for (const Handle<AnchorCtlUI>& anchor : anchors) {
+        const Vector3 bone = scene.camera->WorldToScreenPoint(anchor->m_targetGo->GetTransform().GetPosition());
+        const Vector2 handle = scene.ScreenOf(*anchor);
+        EXPECT_NEAR(handle.x, bone.x, 0.5f) << anchor->GetGameObject().GetName();
+        EXPECT_NEAR(handle.y, bone.y, 0.5f) << anchor->GetGameObject().GetName();
+        EXPECT_FLOAT_EQ(anchor->GetTransform().GetLocalPosition().z, 0.f);
+        EXPECT_EQ(anchor->GetTransform().GetParent()->GetGameObject().GetName(), "Canvas");
+    }
+    EXPECT_EQ(anchors[5]->GetTransform().GetSiblingIndex(), 0);  // the pelvis is drawn below the others
+    EXPECT_EQ(anchors[5]->GetGameObject().GetRectTransform()->GetSizeDelta(), Vector2(75.f, 75.f));
+    EXPECT_EQ(anchors[0]->GetGameObject().GetRectTransform()->GetSizeDelta(), Vector2(125.f, 125.f));
+}
+
+TEST(AnchorCtlUI, ADragOnTheHandleMovesItsTargetWithinReachUnlessDragsAreDisabled)
+{
+    HandleScene scene;
+    IKTargetRoot& hand = *scene.rig.Girl().GetLeftHandFlag();
+    AnchorCtlUI& handle = *hand.CtlUI();
+    const Transform& upperArm = *scene.rig.Girl().GetBipedIk()->GetFirstBone(EIkLimb::LeftHand);
+    const Vector3 shoulder(upperArm.GetPosition().x, upperArm.GetPosition().y, 0.f);
+    const Vector3 far = scene.camera->WorldToScreenPoint(shoulder + Vector3(-1.5f, 0.4f, 0.f));
+
+    GlobalEvent::DispatchEvent("DisableDrag", {true});
+    const Vector3 before = hand.GetTransform().GetPosition();
+    scene.rig.World().DragScreen(scene.ScreenOf(handle), {far.x, far.y}, 6);
+    EXPECT_EQ(hand.GetTransform().GetPosition(), before);
+    EXPECT_FALSE(handle.m_dragging);
+
+    GlobalEvent::DispatchEvent("DisableDrag", {false});
+    scene.rig.World().DragScreen(scene.ScreenOf(handle), {far.x, far.y}, 6);
+    const Vector3 placed = hand.GetTransform().GetPosition();
+    EXPECT_NEAR(Vec3::Distance(Vector3(placed.x, placed.y, 0.f), shoulder), hand.GetMaxDistance(), 1e-3f);
+    EXPECT_LT(placed.x, shoulder.x);
+    EXPECT_GT(placed.y, shoulder.y);  // the arm hung down at the start: it followed the pointer up
+    EXPECT_FALSE(handle.m_dragging);
+}
+
+TEST(AnchorCtlUI, ColourFollowsProgressButNotDuringADrag)
+{
+    HandleScene scene;
+    AnchorCtlUI& hand = *scene.rig.Girl().GetLeftHandFlag()->CtlUI();
+    AnchorCtlUI& pelvis = *scene.rig.Girl().GetPelvisFlag()->CtlUI();
+    const auto colourOf = [](const AnchorCtlUI& handle) { return handle.GetComponent<Image>()->GetColor(); };
+    struct Case {
+        float progress;
+        Color hand;
+    };
+    for (const Case& c : {Case{0.5f, AnchorCtlUI::DEFAULT_COLOR1}, Case{0.f, AnchorCtlUI::COMPLETE_COLOR}}) {
+        hand.SetProgress(c.progress);
+        pelvis.SetProgress(c.progress);
+        EXPECT_EQ(colourOf(hand), c.hand) << c.progress;
+        EXPECT_EQ(colourOf(pelvis), AnchorCtlUI::DEFAULT_COLOR) << c.progress;  // one dancer: always grey
+    }
+    PointerEventData event;
+    hand.OnBeginDrag(event);
+    hand.SetProgress(0.5f);
+    EXPECT_EQ(colourOf(hand), AnchorCtlUI::SELECT_COLOR);
+    hand.OnEndDrag(event);
+    EXPECT_EQ(colourOf(hand), AnchorCtlUI::DEFAULT_COLOR1);
+}
+
+TEST(AnchorCtlUI, TheHintPulsesTowardsRedAndStopsOnItsRestingColour)
+{
+    HandleScene scene;
+    AnchorCtlUI& hand = *scene.rig.Girl().GetLeftHandFlag()->CtlUI();
+    hand.ShowHandTips(true);
+    scene.rig.World().StepSeconds(0.25f);
+    const Color mid = hand.GetComponent<Image>()->GetColor();
+    EXPECT_GT(mid.r, 0.9f);
+    EXPECT_LT(mid.g, 0.9f);
+    EXPECT_GT(mid.g, 0.1f);
+    hand.ShowHandTips(false);
+    scene.rig.World().Step();
+    EXPECT_EQ(hand.GetComponent<Image>()->GetColor(), AnchorCtlUI::DEFAULT_COLOR1);
+}
