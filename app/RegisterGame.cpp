@@ -14,12 +14,19 @@
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
 #include "flow/PlaceholderLevel.h"
+#include "flow/RewardUI.h"
+#include "flow/RewardUITemplate.h"
 #include "flow/SceneLoader.h"
+#include "flow/StarUI.h"
 #include "flow/StartScene.h"
+#include "flow/TextTip.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneController.h"
+#include "meta/FlyCoin.h"
 #include "meta/LeaderBoardUITemplate.h"
 #include "meta/StorylineUI.h"
+#include "meta/UnlockUI.h"
+#include "meta/UnlockUITemplate.h"
 #include "sdk/ik/BipedIkModelReader.h"
 #include "services/debug/CommonDebugData.h"
 #include "services/haptics/VibrationSwitch.h"
@@ -59,6 +66,12 @@ void RegisterGame()
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
     RegisterBipedIkModelReader();
     RegisterDancerTemplates();
+    PrefabRegistry::Register(TextTip::TEMPLATE_PATH, &BuildTextTip);
+    PrefabRegistry::Register(FlyCoin::TEMPLATE_PATH, &BuildFlyCoins);
+    PrefabRegistry::Register(StarUI::STAR_TEMPLATE, &BuildFlyStar);
+    PrefabRegistry::Register(UnlockUI::TEMPLATE_PATH, &BuildUnlockUI);
+    PrefabRegistry::Register(RewardUI::TEMPLATE_PATH, &BuildRewardUI);
+    PrefabRegistry::Register(RewardUI::ICON_GROUP_TEMPLATE, &BuildRewardIconGroup);
     Nuvo::Game::CommonDebugData::Register();
 #ifdef GAME_DEBUG_TOOLS
     GameDebugOptions::Register();

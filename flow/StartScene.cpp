@@ -51,14 +51,8 @@ void BuildMainMenu(BuildContext& context)
     StretchedChild(context, "BaseUI", root);
     GameObject& begin = StretchedChild(context, "GameBeginUI", root);
     menu.m_beginUI = Handle<GameBeginUI>(&begin.AddComponent<GameBeginUI>());
-    GameObject& coins = StretchedChild(context, "CurrencyUI", root);
-    CurrencyUI& display = coins.AddComponent<CurrencyUI>();
-    display.m_root = Handle<GameObject>(&StretchedChild(context, "Root", coins.GetTransform()));
-    GameObject& stars = StretchedChild(context, "StarUI", root);
-    StarUI& counter = stars.AddComponent<StarUI>();
-    GameObject& starRoot = StretchedChild(context, "Root", stars.GetTransform());
-    starRoot.SetActive(false);  // shown by star flights and the screens that show the stars
-    counter.m_root = Handle<GameObject>(&starRoot);
+    BuildStarUI(context, root);
+    BuildCurrencyUI(context, root);
     // Last, so its storyline cards cover the other screens.
     GameObject& guide = StretchedChild(context, "GuideUI", root);
     GuideUI& layer = guide.AddComponent<GuideUI>();

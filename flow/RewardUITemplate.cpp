@@ -1,0 +1,72 @@
+#include "flow/RewardUITemplate.h"
+
+#include "engine/scene/BuildContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/RewardUI.h"
+#include "meta/GameRvButton.h"
+#include "meta/TemplateUi.h"
+#include "meta/UnlockItemView.h"
+
+namespace {
+constexpr Vector2 WindowSize{640.f, 820.f};
+constexpr Vector2 IconSize{320.f, 320.f};
+constexpr Vector2 ButtonSize{320.f, 100.f};
+constexpr float IconY = 120.f;
+constexpr Color Shadow{0.22f, 0.13f, 0.3f, 0.6f};
+constexpr Color GlowColor{1.f, 0.84f, 0.3f, 0.55f};
+constexpr Color IconColor{1.f, 0.62f, 0.8f, 1.f};  // seen when the item has no icon of its own
+constexpr Color GreyIconColor{0.7f, 0.68f, 0.72f, 1.f};
+}  // namespace
+
+GameObject& BuildRewardIconGroup(BuildContext& context)
+{
+    GameObject& group = context.CreateUI("IconGroup");
+    TemplateUi::Place(group, Vector2(0.5f), Vector2(0.f), IconSize);
+    TemplateUi::Box(group.GetTransform(), "RewardIconGrey", GreyIconColor, Vector2(0.f), IconSize);
+    Image& icon = TemplateUi::Box(group.GetTransform(), "RewardIcon", IconColor, Vector2(0.f), IconSize);
+    icon.SetType(EImageType::Filled);
+    icon.SetFillMethod(EFillMethod::Vertical);
+    return group;
+}
+
+GameObject& BuildRewardUI(BuildContext& context)
+{
+    GameObject& root = context.CreateUI("RewardUI");
+    UiFactory::Stretch(*root.GetRectTransform());
+    auto& popup = root.AddComponent<RewardUI>();
+    popup.m_categories = UnlockItemView::TemplateCategories();
+    TemplateUi::Backdrop(root.GetTransform(), "Mask", TemplateUi::Dim);
+    Image& window = TemplateUi::Box(root.GetTransform(), "Window", TemplateUi::Window, Vector2(0.f, 40.f), WindowSize);
+    Transform& w = window.GetTransform();
+    TemplateUi::Label(w, "Title", "NEW REWARD", 44, TemplateUi::Purple, Vector2(0.f, 360.f), Vector2(560.f, 64.f));
+
+    Image& glow = TemplateUi::Box(w, "Light", GlowColor, Vector2(0.f, IconY), IconSize + Vector2(100.f));
+    popup.light = Handle<GameObject>(glow.GetGameObject());
+    GameObject* group = context.Instantiate(RewardUI::ICON_GROUP_TEMPLATE, &w);
+    if (group != nullptr) {
+        group->GetRectTransform()->SetAnchoredPosition(Vector2(0.f, IconY));
+        Transform& g = group->GetTransform();
+        popup.rewardIcon = Handle<Image>(g.Find("RewardIcon")->GetGameObject().GetComponent<Image>());
+        popup.rewardIconGrey = Handle<Image>(g.Find("RewardIconGrey")->GetGameObject().GetComponent<Image>());
+    }
+    Text& progress = TemplateUi::Label(w, "Progress", "...", 44, TemplateUi::Purple, Vector2(0.f, IconY), IconSize);
+    popup.m_progress = Handle<GameObject>(progress.GetGameObject());
+
+    popup.m_RewardNameShadow = Handle<Text>(
+        TemplateUi::Label(w, "RewardNameShadow", "", 50, Shadow, Vector2(3.f, -103.f), Vector2(600.f, 70.f)));
+    popup.m_RewardName = Handle<Text>(
+        TemplateUi::Label(w, "RewardName", "", 50, TemplateUi::Ink, Vector2(0.f, -100.f), Vector2(600.f, 70.f)));
+
+    popup.m_useBtn = Handle<Button>(
+        TemplateUi::ColouredButton(w, "UseBtn", "USE", TemplateUi::Pink, Vector2(0.f, -220.f), ButtonSize));
+    popup.m_earnItBtn = Handle<GameRvButton>(
+        BuildGameRvButton(context, w, "EarnItBtn", "GET IT", "RewardUI", Vector2(0.f, -220.f), ButtonSize));
+    popup.m_noThanksBtn = Handle<Button>(TemplateUi::ColouredButton(w, "NoThanksBtn", "NO THANKS", TemplateUi::Grey,
+                                                                    Vector2(0.f, -335.f), ButtonSize - Vector2(40.f, 20.f)));
+    return root;
+}

@@ -1,0 +1,89 @@
+#include "meta/UnlockUITemplate.h"
+
+#include "engine/scene/BuildContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "meta/GameRvButton.h"
+#include "meta/TemplateUi.h"
+#include "meta/UnlockItemView.h"
+#include "meta/UnlockUI.h"
+
+namespace {
+constexpr Vector2 WindowSize{640.f, 860.f};
+constexpr Vector2 IconSize{300.f, 300.f};
+constexpr Vector2 BarSize{520.f, 56.f};
+constexpr Vector2 ButtonSize{300.f, 100.f};
+constexpr float FirstButtonY = -250.f;
+constexpr float SecondButtonY = -365.f;
+constexpr Color Shadow{0.22f, 0.13f, 0.3f, 0.6f};
+constexpr Color Cover{0.4f, 0.3f, 0.5f, 0.92f};
+constexpr Color GlowColor{1.f, 0.84f, 0.3f, 0.55f};
+constexpr Color IconColor{1.f, 0.62f, 0.8f, 1.f};  // seen when the item has no icon of its own
+
+Text& ShadowedLabel(Transform& parent, const std::string& name, int fontSize, const Color& color, Vector2 position,
+                    Vector2 size, Handle<Text>& shadow)
+{
+    shadow = Handle<Text>(TemplateUi::Label(parent, name + "_shadow", "", fontSize, Shadow, position + Vector2(3.f, -3.f), size));
+    return TemplateUi::Label(parent, name, "", fontSize, color, position, size);
+}
+
+void BuildIcon(UnlockUI& popup, Transform& window)
+{
+    Image& glow = TemplateUi::Box(window, "Light", GlowColor, Vector2(0.f, 140.f), IconSize + Vector2(90.f));
+    popup.light = Handle<GameObject>(glow.GetGameObject());
+    popup.rewardIconGrey = Handle<Image>(TemplateUi::Box(window, "RewardIconGrey", IconColor, Vector2(0.f, 140.f), IconSize));
+    Image& cover = TemplateUi::Box(window, "RewardIcon", Cover, Vector2(0.f, 140.f), IconSize);
+    cover.SetType(EImageType::Filled);
+    cover.SetFillMethod(EFillMethod::Vertical);
+    cover.SetFillOrigin(1);  // the cover lifts from the bottom as the bar fills
+    popup.rewardIcon = Handle<Image>(cover);
+}
+
+void BuildProgress(UnlockUI& popup, Transform& window)
+{
+    GameObject& group = GameObject::CreateUI("Progress", &window);
+    TemplateUi::Place(group, Vector2(0.5f), Vector2(0.f, -110.f), BarSize + Vector2(0.f, 60.f));
+    popup.m_progress = Handle<GameObject>(group);
+    Transform& g = group.GetTransform();
+    TemplateUi::Box(g, "BarBg", TemplateUi::Grey, Vector2(0.f), BarSize);
+    Image& bar = TemplateUi::Box(g, "Prog", TemplateUi::Pink, Vector2(0.f), BarSize);
+    bar.SetType(EImageType::Filled);
+    bar.SetFillMethod(EFillMethod::Horizontal);
+    popup.prog = Handle<Image>(bar);
+    popup.progText = Handle<Text>(ShadowedLabel(g, "ProgText", 40, TemplateUi::White, Vector2(0.f), BarSize, popup.progText_shadow));
+}
+
+void BuildButtons(BuildContext& context, UnlockUI& popup, Transform& window)
+{
+    popup.m_earnButton = Handle<GameRvButton>(BuildGameRvButton(context, window, "EarnButton", "CLAIM", "UnlockUI",
+                                                                Vector2(0.f, FirstButtonY), ButtonSize));
+    popup.m_noThanksButton = Handle<Button>(TemplateUi::ColouredButton(window, "NoThanksButton", "NO THANKS", TemplateUi::Grey,
+                                                                       Vector2(0.f, SecondButtonY), ButtonSize - Vector2(40.f, 20.f)));
+    popup.m_putOnButton = Handle<Button>(TemplateUi::ColouredButton(window, "PutOnButton", "PUT ON", TemplateUi::Pink,
+                                                                    Vector2(0.f, FirstButtonY), ButtonSize));
+    popup.m_laterButton = Handle<Button>(TemplateUi::ColouredButton(window, "LaterButton", "LATER", TemplateUi::Purple,
+                                                                    Vector2(0.f, SecondButtonY), ButtonSize - Vector2(40.f, 20.f)));
+}
+}  // namespace
+
+GameObject& BuildUnlockUI(BuildContext& context)
+{
+    GameObject& root = context.CreateUI("UnlockUI");
+    UiFactory::Stretch(*root.GetRectTransform());
+    auto& popup = root.AddComponent<UnlockUI>();
+    popup.m_categories = UnlockItemView::TemplateCategories();
+    TemplateUi::Backdrop(root.GetTransform(), "Mask", TemplateUi::Dim);
+    Image& window = TemplateUi::Box(root.GetTransform(), "Window", TemplateUi::Window, Vector2(0.f, 40.f), WindowSize);
+    Transform& w = window.GetTransform();
+    TemplateUi::Label(w, "Title", "NEW ITEM", 40, TemplateUi::Purple, Vector2(0.f, 380.f), Vector2(560.f, 60.f));
+    popup.m_textItem = Handle<Text>(ShadowedLabel(w, "TextItem", 50, TemplateUi::Ink, Vector2(0.f, 320.f),
+                                                  Vector2(600.f, 70.f), popup.m_textItemShadow));
+    BuildIcon(popup, w);
+    BuildProgress(popup, w);
+    BuildButtons(context, popup, w);
+    return root;
+}
