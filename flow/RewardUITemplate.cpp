@@ -45,7 +45,7 @@ GameObject& BuildRewardUI(BuildContext& context)
     Transform& w = window.GetTransform();
     TemplateUi::Label(w, "Title", "NEW REWARD", 44, TemplateUi::Purple, Vector2(0.f, 360.f), Vector2(560.f, 64.f));
 
-    Image& glow = TemplateUi::Box(w, "Light", GlowColor, Vector2(0.f, IconY), IconSize + Vector2(100.f));
+    Image& glow = TemplateUi::Box(w, "Light", GlowColor, Vector2(0.f, IconY), IconSize + Vector2(40.f));
     popup.light = Handle<GameObject>(glow.GetGameObject());
     GameObject* group = context.Instantiate(RewardUI::ICON_GROUP_TEMPLATE, &w);
     if (group != nullptr) {
@@ -58,9 +58,9 @@ GameObject& BuildRewardUI(BuildContext& context)
     popup.m_progress = Handle<GameObject>(progress.GetGameObject());
 
     popup.m_RewardNameShadow = Handle<Text>(
-        TemplateUi::Label(w, "RewardNameShadow", "", 50, Shadow, Vector2(3.f, -103.f), Vector2(600.f, 70.f)));
+        TemplateUi::Label(w, "RewardNameShadow", "", 50, Shadow, Vector2(3.f, -118.f), Vector2(600.f, 70.f)));
     popup.m_RewardName = Handle<Text>(
-        TemplateUi::Label(w, "RewardName", "", 50, TemplateUi::Ink, Vector2(0.f, -100.f), Vector2(600.f, 70.f)));
+        TemplateUi::Label(w, "RewardName", "", 50, TemplateUi::Ink, Vector2(0.f, -115.f), Vector2(600.f, 70.f)));
 
     popup.m_useBtn = Handle<Button>(
         TemplateUi::ColouredButton(w, "UseBtn", "USE", TemplateUi::Pink, Vector2(0.f, -220.f), ButtonSize));

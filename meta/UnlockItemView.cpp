@@ -22,7 +22,7 @@ std::string UnlockItemView::GetItemName(const std::vector<UnlockItemCategory>& c
 
 std::shared_ptr<Sprite> UnlockItemView::ShowIcon(const Handle<Image>& image, const std::string& path)
 {
-    auto sprite = Resources::Load<Sprite>(path);
+    auto sprite = path.empty() ? nullptr : Resources::Load<Sprite>(path);
     if (image) {
         image->SetSprite(sprite);
         image->SetNativeSize();

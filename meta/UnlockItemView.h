@@ -17,7 +17,8 @@ class UnlockItemView {
 public:
     [[nodiscard]] static std::string GetCategoryName(const std::vector<UnlockItemCategory>& categories, EItemType itemType);
     [[nodiscard]] static std::string GetItemName(const std::vector<UnlockItemCategory>& categories, const Items_Data& item);
-    // The sprite at `path` (none, logged, when missing) on the image, which takes its size.
+    // The sprite at `path` (none for an empty path, none and logged when missing) on the image,
+    // which takes its size.
     static std::shared_ptr<Sprite> ShowIcon(const Handle<Image>& image, const std::string& path);
     // The category names the popup templates carry.
     [[nodiscard]] static std::vector<UnlockItemCategory> TemplateCategories();

@@ -33,7 +33,7 @@ Text& ShadowedLabel(Transform& parent, const std::string& name, int fontSize, co
 
 void BuildIcon(UnlockUI& popup, Transform& window)
 {
-    Image& glow = TemplateUi::Box(window, "Light", GlowColor, Vector2(0.f, 140.f), IconSize + Vector2(90.f));
+    Image& glow = TemplateUi::Box(window, "Light", GlowColor, Vector2(0.f, 140.f), IconSize + Vector2(40.f));
     popup.light = Handle<GameObject>(glow.GetGameObject());
     popup.rewardIconGrey = Handle<Image>(TemplateUi::Box(window, "RewardIconGrey", IconColor, Vector2(0.f, 140.f), IconSize));
     Image& cover = TemplateUi::Box(window, "RewardIcon", Cover, Vector2(0.f, 140.f), IconSize);
