@@ -67,7 +67,7 @@ void RewardUI::Init(int itemID, std::function<void()> onChosen)
 void RewardUI::Open(std::function<void()> onChosen)
 {
     callback = std::move(onChosen);
-    m_clicked = false;
+    m_clicked.Reset();
     m_MarkSelect = false;
     const auto wire = [this](const Handle<Button>& button, void (RewardUI::*handler)()) {
         if (button) {
@@ -109,7 +109,7 @@ void RewardUI::Refresh()
     const Items_Data* item = ItemManager::Instance()->GetItemDataById(ItemID());
     if (item == nullptr) {
         Log::Error(Format("RewardUI->Refresh: no item {0} in \"Items\"; the popup closes", ItemID()));
-        m_clicked = true;
+        (void)m_clicked.Take();  // nothing to choose
         Finish();
         return;
     }
@@ -152,18 +152,9 @@ void RewardUI::CopyIconGroup()
     }
 }
 
-bool RewardUI::TakeChoice()
-{
-    if (m_clicked) {
-        return false;
-    }
-    m_clicked = true;
-    return true;
-}
-
 void RewardUI::OnClickNextBtn()
 {
-    if (!TakeChoice()) {
+    if (!m_clicked.Take()) {
         return;
     }
     PlayerDataMgr::Instance()->SetSelectedItem(ItemID());
@@ -173,7 +164,7 @@ void RewardUI::OnClickNextBtn()
 
 void RewardUI::OnEarnButtonSuccess()
 {
-    if (!TakeChoice()) {
+    if (!m_clicked.Take()) {
         return;
     }
     PlayerDataMgr::Instance()->UnlockItem(ItemID(), false);
@@ -183,7 +174,7 @@ void RewardUI::OnEarnButtonSuccess()
 
 void RewardUI::OnNoThanksButton()
 {
-    if (!TakeChoice()) {
+    if (!m_clicked.Take()) {
         return;
     }
     PlayerDataMgr::Instance()->CacheUnlockItem(ItemID());

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "meta/ClickedFlag.h"
 #include "services/config/LevelFunnels.h"
 #include "services/config/RewardPoolData.h"
 #include "services/items/UnlockItemCategory.h"
@@ -42,7 +43,7 @@ public:
     void OnEarnButtonSuccess();
     void OnNoThanksButton();
 
-    [[nodiscard]] bool HasChosen() const { return m_clicked; }
+    [[nodiscard]] bool HasChosen() const { return m_clicked.IsSet(); }
 
     Handle<Image> rewardIcon;
     Handle<Image> rewardIconGrey;
@@ -60,7 +61,6 @@ private:
     void Open(std::function<void()> onChosen);
     Routine OpeningSequence();
     void CopyIconGroup();
-    [[nodiscard]] bool TakeChoice();
     void Finish();
 
     std::function<void()> callback;
@@ -68,5 +68,5 @@ private:
     std::optional<RewardPoolData_Data> m_rewardPoolData;
     int m_itemId = 0;
     std::shared_ptr<Sprite> m_sprite;
-    bool m_clicked = false;
+    ClickedFlag m_clicked;
 };

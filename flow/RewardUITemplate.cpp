@@ -40,10 +40,7 @@ GameObject& BuildRewardUI(BuildContext& context)
     UiFactory::Stretch(*root.GetRectTransform());
     auto& popup = root.AddComponent<RewardUI>();
     popup.m_categories = UnlockItemView::TemplateCategories();
-    TemplateUi::Backdrop(root.GetTransform(), "Mask", TemplateUi::Dim);
-    Image& window = TemplateUi::Box(root.GetTransform(), "Window", TemplateUi::Window, Vector2(0.f, 40.f), WindowSize);
-    Transform& w = window.GetTransform();
-    TemplateUi::Label(w, "Title", "NEW REWARD", 44, TemplateUi::Purple, Vector2(0.f, 360.f), Vector2(560.f, 64.f));
+    Transform& w = TemplateUi::PopupWindow(root.GetTransform(), WindowSize, 40.f, "NEW REWARD");
 
     Image& glow = TemplateUi::Box(w, "Light", GlowColor, Vector2(0.f, IconY), IconSize + Vector2(40.f));
     popup.light = Handle<GameObject>(glow.GetGameObject());

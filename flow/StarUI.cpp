@@ -19,7 +19,6 @@
 namespace {
 constexpr Vector2 PillSize{200.f, 76.f};
 constexpr Vector2 PillPosition{130.f, -70.f};  // from the top-left corner
-constexpr Vector2 IconSize{64.f, 64.f};
 constexpr Vector2 StarSize{56.f, 56.f};
 }  // namespace
 
@@ -110,15 +109,10 @@ StarUI& BuildStarUI(BuildContext& context, Transform& parent)
     UiFactory::Stretch(*root.GetRectTransform());
     counter.m_root = Handle<GameObject>(root);
 
-    Image& pill = TemplateUi::Box(root.GetTransform(), "Pill", TemplateUi::Dim, Vector2(0.f), PillSize);
-    TemplateUi::Place(pill.GetGameObject(), Vector2(0.f, 1.f), PillPosition, PillSize);
-    Image& icon = TemplateUi::Box(pill.GetTransform(), "StarIcon", TemplateUi::Gold,
-                                  Vector2(-PillSize.x * 0.5f + IconSize.x * 0.5f + 6.f, 0.f), IconSize);
-    TemplateUi::Label(icon.GetTransform(), "Mark", "\u2605", 52, TemplateUi::White, Vector2(0.f), IconSize);
-    counter.m_starFlyTarget = Handle<Transform>(icon.GetTransform());
-    counter.m_star = Handle<Text>(TemplateUi::Label(pill.GetTransform(), "Stars", "0", 40, TemplateUi::White,
-                                                    Vector2(IconSize.x * 0.5f, 0.f),
-                                                    Vector2(PillSize.x - IconSize.x - 16.f, PillSize.y)));
+    const TemplateUi::Counter pill = TemplateUi::CounterPill(root.GetTransform(), Vector2(0.f, 1.f), PillPosition, PillSize);
+    TemplateUi::Label(pill.icon.GetTransform(), "Mark", "\u2605", 52, TemplateUi::White, Vector2(0.f), StarSize);
+    counter.m_starFlyTarget = Handle<Transform>(pill.icon.GetTransform());
+    counter.m_star = Handle<Text>(pill.number);
 
     GameObject& origin = context.CreateUI("FlyOrigin", &object.GetTransform());
     TemplateUi::Place(origin, Vector2(0.5f), Vector2(0.f, 120.f), Vector2(10.f));

@@ -21,7 +21,6 @@
 namespace {
 constexpr Vector2 PillSize{250.f, 76.f};
 constexpr Vector2 PillPosition{-150.f, -70.f};  // from the top-right corner
-constexpr Vector2 IconSize{64.f, 64.f};
 constexpr float CounterSoundLead = 0.1f;  // the counter sound stops this long before the count ends
 }  // namespace
 
@@ -157,14 +156,9 @@ CurrencyUI& BuildCurrencyUI(BuildContext& context, Transform& parent)
     UiFactory::Stretch(*root.GetRectTransform());
     display.m_root = Handle<GameObject>(root);
 
-    Image& pill = TemplateUi::Box(root.GetTransform(), "Pill", TemplateUi::Dim, Vector2(0.f), PillSize);
-    TemplateUi::Place(pill.GetGameObject(), Vector2(1.f), PillPosition, PillSize);
-    Image& icon = TemplateUi::Box(pill.GetTransform(), "CoinIcon", TemplateUi::Gold,
-                                  Vector2(-PillSize.x * 0.5f + IconSize.x * 0.5f + 6.f, 0.f), IconSize);
-    display.m_CurrentFlyTarget = Handle<Transform>(icon.GetTransform());
-    display.m_currency = Handle<Text>(TemplateUi::Label(pill.GetTransform(), "Currency", "0", 40, TemplateUi::White,
-                                                        Vector2(IconSize.x * 0.5f, 0.f),
-                                                        Vector2(PillSize.x - IconSize.x - 16.f, PillSize.y)));
+    const TemplateUi::Counter pill = TemplateUi::CounterPill(root.GetTransform(), Vector2(1.f), PillPosition, PillSize);
+    display.m_CurrentFlyTarget = Handle<Transform>(pill.icon.GetTransform());
+    display.m_currency = Handle<Text>(pill.number);
 
     // Flights start at the middle of the screen unless a caller names its own origin.
     GameObject& origin = context.CreateUI("FlyOrigin", &object.GetTransform());

@@ -51,7 +51,7 @@ void ResultPanelCoins_multiplier::Awake()
 
 void ResultPanelCoins_multiplier::OnEnable()
 {
-    m_clicked = false;
+    m_clicked.Reset();
     ShowNoThanks();
 }
 
@@ -103,13 +103,12 @@ void ResultPanelCoins_multiplier::ShowNoThanks()
 
 void ResultPanelCoins_multiplier::OnRvSuccess()
 {
-    if (m_clicked) {
+    if (!m_clicked.Take()) {
         return;
     }
     PlayPointerAni(false);
     const int amount = GetfromRatioGetCoin(rewardCoins);
     SetLabel(m_Coins_multiplier_Rv, std::to_string(amount));
-    m_clicked = true;
     if (auto result = OnCoinResult) {
         result(amount);
     }
@@ -117,10 +116,9 @@ void ResultPanelCoins_multiplier::OnRvSuccess()
 
 void ResultPanelCoins_multiplier::OnNoThanks()
 {
-    if (m_clicked) {
+    if (!m_clicked.Take()) {
         return;
     }
-    m_clicked = true;
     if (auto result = OnContinueResult) {
         result();
     }

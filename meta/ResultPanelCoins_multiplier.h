@@ -2,6 +2,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "meta/ClickedFlag.h"
 
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ public:
     // Swings the pointer over the multiplier bar, or stops it.
     void PlayPointerAni(bool play);
     void ShowNoThanks();
-    [[nodiscard]] bool IsClicked() const { return m_clicked; }
+    [[nodiscard]] bool IsClicked() const { return m_clicked.IsSet(); }
 
     Handle<RectTransform> m_PointerAni;
     Handle<Text> m_BottomCoinText;
@@ -53,7 +54,7 @@ private:
     void OnNoThanks();
 
     Tween m_pointerSwing;
-    bool m_clicked = false;
+    ClickedFlag m_clicked;
 };
 
 // The panel under `parent`, its video button bound to `rvLocation`.

@@ -9,6 +9,10 @@
 
 namespace {
 constexpr int ButtonFontSize = 38;
+constexpr int TitleFontSize = 42;
+constexpr int CounterFontSize = 40;
+constexpr float TitleMargin = 50.f;  // from the window's top edge to the title's middle
+constexpr float IconMargin = 6.f;
 }  // namespace
 
 RectTransform& TemplateUi::Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size)
@@ -56,4 +60,25 @@ Button& TemplateUi::ColouredButton(Transform& parent, std::string name, std::str
     text->SetColor(White);
     text->SetFontSize(ButtonFontSize);
     return button;
+}
+
+Transform& TemplateUi::PopupWindow(Transform& root, Vector2 size, float windowY, std::string title)
+{
+    Backdrop(root, "Mask", Dim);
+    Transform& window = Box(root, "Window", Window, Vector2(0.f, windowY), size).GetTransform();
+    Label(window, "Title", std::move(title), TitleFontSize, Purple, Vector2(0.f, size.y * 0.5f - TitleMargin),
+          Vector2(size.x - 80.f, 64.f));
+    return window;
+}
+
+TemplateUi::Counter TemplateUi::CounterPill(Transform& parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    Image& pill = Box(parent, "Pill", Dim, Vector2(0.f), size);
+    Place(pill.GetGameObject(), anchor, position, size);
+    const float iconSide = size.y - 2.f * IconMargin;
+    Image& icon = Box(pill.GetTransform(), "Icon", Gold, Vector2(-size.x * 0.5f + iconSide * 0.5f + IconMargin, 0.f),
+                      Vector2(iconSide));
+    Text& number = Label(pill.GetTransform(), "Number", "0", CounterFontSize, White, Vector2(iconSide * 0.5f, 0.f),
+                         Vector2(size.x - iconSide - 4.f * IconMargin, size.y));
+    return Counter{icon, number};
 }

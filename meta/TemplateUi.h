@@ -34,6 +34,15 @@ public:
     static Image& Backdrop(Transform& parent, std::string name, const Color& color);
     static Text& Label(Transform& parent, std::string name, std::string text, int fontSize, const Color& color,
                        Vector2 position, Vector2 size);
+    // A dimmed screen with a window of `size` centred `windowY` above the middle, and its title near
+    // the window's top. Returns the window.
+    static Transform& PopupWindow(Transform& root, Vector2 size, float windowY, std::string title);
+    // A dark pill in a corner of the screen (`anchor`) with an icon at its left and a number beside it.
+    struct Counter {
+        Image& icon;
+        Text& number;
+    };
+    static Counter CounterPill(Transform& parent, Vector2 anchor, Vector2 position, Vector2 size);
     // A coloured button with a white centred label.
     static Button& ColouredButton(Transform& parent, std::string name, std::string label, const Color& color,
                                   Vector2 position, Vector2 size = Vector2(300.f, 96.f));

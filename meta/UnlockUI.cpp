@@ -48,7 +48,7 @@ void UnlockUI::Init(const LevelFunnels_Data& row, std::function<void()> onFinish
 {
     data = row;
     callback = std::move(onFinished);
-    m_clicked = false;
+    m_clicked.Reset();
     m_finished = false;
     if (m_earnButton) {
         m_earnButton->OnRewardAdsSuccess = [this] { OnEarnButtonSuccess(); };
@@ -166,18 +166,9 @@ void UnlockUI::HideButtons()
     SetShown(m_laterButton, false);
 }
 
-bool UnlockUI::TakeChoice()
-{
-    if (m_clicked) {
-        return false;
-    }
-    m_clicked = true;
-    return true;
-}
-
 void UnlockUI::OnEarnButtonSuccess()
 {
-    if (!TakeChoice()) {
+    if (!m_clicked.Take()) {
         return;
     }
     Earn();
@@ -186,14 +177,14 @@ void UnlockUI::OnEarnButtonSuccess()
 
 void UnlockUI::OnPutOnButton()
 {
-    if (TakeChoice()) {
+    if (m_clicked.Take()) {
         PutOn();
     }
 }
 
 void UnlockUI::OnLaterButton()
 {
-    if (!TakeChoice()) {
+    if (!m_clicked.Take()) {
         return;
     }
     PlayerDataMgr::Instance()->UnlockItems(data.unlockItemsId, false);
@@ -202,7 +193,7 @@ void UnlockUI::OnLaterButton()
 
 void UnlockUI::OnNoThanksButton()
 {
-    if (!TakeChoice()) {
+    if (!m_clicked.Take()) {
         return;
     }
     PlayerDataMgr::Instance()->CacheUnlockItems(data.unlockItemsId);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "meta/ClickedFlag.h"
 #include "services/config/LevelFunnels.h"
 #include "services/items/UnlockItemCategory.h"
 
@@ -38,7 +39,7 @@ public:
     void OnLaterButton();
     void OnNoThanksButton();
 
-    [[nodiscard]] bool HasChosen() const { return m_clicked; }
+    [[nodiscard]] bool HasChosen() const { return m_clicked.IsSet(); }
 
     Handle<Image> prog;            // the bar: its fill is the progress
     Handle<Image> rewardIcon;      // the cover over the icon: fills 1 - progress
@@ -61,8 +62,6 @@ private:
     void ShowEarnAndTanksBtn();
     void ShowPutOnAndLaterBtn();
     void HideButtons();
-    // The first choice of a showing wins; later taps do nothing.
-    [[nodiscard]] bool TakeChoice();
     void Earn();
     void PutOn();
     void Finish();
@@ -71,6 +70,6 @@ private:
     LevelFunnels_Data data;
     std::shared_ptr<Sprite> m_icon;
     std::shared_ptr<Sprite> m_iconCover;
-    bool m_clicked = false;
+    ClickedFlag m_clicked;  // the first choice of a showing wins; later taps do nothing
     bool m_finished = false;
 };

@@ -76,10 +76,7 @@ GameObject& BuildUnlockUI(BuildContext& context)
     UiFactory::Stretch(*root.GetRectTransform());
     auto& popup = root.AddComponent<UnlockUI>();
     popup.m_categories = UnlockItemView::TemplateCategories();
-    TemplateUi::Backdrop(root.GetTransform(), "Mask", TemplateUi::Dim);
-    Image& window = TemplateUi::Box(root.GetTransform(), "Window", TemplateUi::Window, Vector2(0.f, 40.f), WindowSize);
-    Transform& w = window.GetTransform();
-    TemplateUi::Label(w, "Title", "NEW ITEM", 40, TemplateUi::Purple, Vector2(0.f, 380.f), Vector2(560.f, 60.f));
+    Transform& w = TemplateUi::PopupWindow(root.GetTransform(), WindowSize, 40.f, "NEW ITEM");
     popup.m_textItem = Handle<Text>(ShadowedLabel(w, "TextItem", 50, TemplateUi::Ink, Vector2(0.f, 320.f),
                                                   Vector2(600.f, 70.f), popup.m_textItemShadow));
     BuildIcon(popup, w);

@@ -29,8 +29,7 @@ public:
     {
         m_world.reset();  // one engine at a time
         m_world = std::make_unique<MenuWorld>(2);
-        m_world->World().Sdk().SetVideoMode(EVideoMode::Manual);
-        m_world->SetVideoReady(true);
+        m_world->AnswerVideosByHand();
         GameObject* made = Object::Instantiate(*PrefabRegistry::Find(RewardUI::TEMPLATE_PATH), &m_world->PopupRoot());
         m_popup = made->GetComponent<RewardUI>();
     }
@@ -41,13 +40,7 @@ public:
         m_popup->Init(*row, [this] { ++m_chosen; }, {row->location});
     }
     void OpenForItem(int id) { m_popup->Init(id, [this] { ++m_chosen; }); }
-    void WatchVideo()
-    {
-        m_popup->m_earnItBtn->GetComponent<Button>()->OnClick().Invoke();
-        m_world->World().Step(2);
-        m_world->World().Sdk().ResolveVideo(true);
-        m_world->World().Step(2);
-    }
+    void WatchVideo() { m_world->PlayVideo(*m_popup->m_earnItBtn, true); }
     void Use() { m_popup->m_useBtn->OnClick().Invoke(); }
     void NoThanks() { m_popup->m_noThanksBtn->OnClick().Invoke(); }
 

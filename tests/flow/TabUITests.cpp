@@ -24,21 +24,28 @@ TabBtn& Tab(Transform& row, EItemType type)
     tab.m_redPoint = Handle<GameObject>(TemplateUi::Box(button.GetTransform(), "RedPoint", TemplateUi::Pink, Vector2(0.f), Vector2(10.f)).GetGameObject());
     return tab;
 }
+
+struct TabRow {
+    TabUI* row = nullptr;
+    std::vector<TabBtn*> tabs;
+};
+
+TabRow MakeRow(Transform& parent, const std::vector<EItemType>& types)
+{
+    BuildContext context;
+    GameObject& object = context.CreateUI("Tabs", &parent);
+    TabRow made{&object.AddComponent<TabUI>(), {}};
+    for (const EItemType type : types) {
+        made.tabs.push_back(&Tab(object.GetTransform(), type));
+    }
+    return made;
+}
 }  // namespace
 
 TEST(TabUI, TheTappedTabAloneShowsAsSelectedAndTheRowReportsItsType)
 {
     MenuWorld world;
-    TabUI* row = nullptr;
-    std::vector<TabBtn*> tabs;
-    {
-        BuildContext context;
-        GameObject& object = context.CreateUI("Tabs", &world.PopupRoot());
-        row = &object.AddComponent<TabUI>();
-        for (const EItemType type : {EItemType::Model, EItemType::Cloth, EItemType::Shoe_Equip}) {
-            tabs.push_back(&Tab(object.GetTransform(), type));
-        }
-    }
+    auto [row, tabs] = MakeRow(world.PopupRoot(), {EItemType::Model, EItemType::Cloth, EItemType::Shoe_Equip});
     std::vector<EItemType> reported;
     row->callback = [&](EItemType type) { reported.push_back(type); };
 
@@ -57,14 +64,7 @@ TEST(TabUI, TheTappedTabAloneShowsAsSelectedAndTheRowReportsItsType)
 TEST(TabUI, ARedPointMarksATypeWithNewItems)
 {
     MenuWorld world;
-    TabUI* row = nullptr;
-    std::vector<TabBtn*> tabs;
-    {
-        BuildContext context;
-        GameObject& object = context.CreateUI("Tabs", &world.PopupRoot());
-        row = &object.AddComponent<TabUI>();
-        tabs = {&Tab(object.GetTransform(), EItemType::Cloth), &Tab(object.GetTransform(), EItemType::Shoe_Equip)};
-    }
+    auto [row, tabs] = MakeRow(world.PopupRoot(), {EItemType::Cloth, EItemType::Shoe_Equip});
     EXPECT_FALSE(tabs[0]->m_redPoint->IsActiveSelf());
     PlayerDataMgr::Instance()->UnlockItem(301, false);
     row->FreshTabBtn();

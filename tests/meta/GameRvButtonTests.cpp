@@ -25,8 +25,7 @@ protected:
     void SetUp() override
     {
         m_world = std::make_unique<MenuWorld>();
-        m_world->World().Sdk().SetVideoMode(EVideoMode::Manual);
-        m_world->SetVideoReady(true);
+        m_world->AnswerVideosByHand();
         {
             BuildContext context;
             m_button = Handle<GameRvButton>(BuildGameRvButton(context, m_world->PopupRoot(), "Rv", "CLAIM", "Test_Claim",

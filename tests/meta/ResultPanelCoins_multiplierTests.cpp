@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         m_world = std::make_unique<MenuWorld>();
-        m_world->World().Sdk().SetVideoMode(EVideoMode::Manual);
-        m_world->SetVideoReady(true);
+        m_world->AnswerVideosByHand();
         {
             BuildContext context;
             m_panel = &BuildResultPanelCoins(context, m_world->PopupRoot(), "Test_Multiplier");
@@ -28,13 +27,7 @@ protected:
         m_world->World().Step();
     }
 
-    void WatchVideo(bool watched)
-    {
-        m_panel->m_RvClaim->GetComponent<Button>()->OnClick().Invoke();
-        m_world->World().Step(2);
-        m_world->World().Sdk().ResolveVideo(watched);
-        m_world->World().Step(2);
-    }
+    void WatchVideo(bool watched) { m_world->PlayVideo(*m_panel->m_RvClaim, watched); }
     void Decline() { m_panel->m_noThanks->OnClick().Invoke(); }
 
     std::unique_ptr<MenuWorld> m_world;

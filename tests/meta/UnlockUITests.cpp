@@ -33,8 +33,7 @@ protected:
         m_world.reset();  // one engine at a time
         m_finished = 0;
         m_world = std::make_unique<MenuWorld>(level);
-        m_world->World().Sdk().SetVideoMode(EVideoMode::Manual);
-        m_world->SetVideoReady(true);
+        m_world->AnswerVideosByHand();
         const auto row = LevelFunnelMgr::Instance()->GetLevelFunnels(level);
         ASSERT_TRUE(row.has_value());
         GameObject* made = Object::Instantiate(*PrefabRegistry::Find(UnlockUI::TEMPLATE_PATH), &m_world->PopupRoot());
@@ -136,10 +135,7 @@ TEST_F(UnlockUITest, AWatchedVideoUnlocksWearsAndSkipsTheNextInterstitial)
     Open(4);
     AdsHelper::m_ignoreInterstitial = false;
     ASSERT_TRUE(StepToTheOffer());
-    m_popup->m_earnButton->GetComponent<Button>()->OnClick().Invoke();
-    m_world->World().Step(2);
-    m_world->World().Sdk().ResolveVideo(true);
-    m_world->World().Step(2);
+    m_world->PlayVideo(*m_popup->m_earnButton, true);
     EXPECT_EQ(m_finished, 1);
     EXPECT_TRUE(Player().IsUnlocked(302));
     EXPECT_EQ(Player().GetSelectedItemId(EItemType::Cloth), 302);

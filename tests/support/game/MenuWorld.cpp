@@ -9,7 +9,9 @@
 #include "flow/GameMainUIManager.h"
 #include "flow/LevelManager.h"
 #include "flow/StarUI.h"
+#include "engine/ui/Button.h"
 #include "meta/CurrencyUI.h"
+#include "meta/GameRvButton.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/ads/AdsHelper.h"
 
@@ -48,6 +50,20 @@ void MenuWorld::SetVideoReady(bool ready)
 {
     m_world->Sdk().SetRewardedReady(ready);
     AdsHelper::TickRvReady();
+}
+
+void MenuWorld::AnswerVideosByHand()
+{
+    m_world->Sdk().SetVideoMode(EVideoMode::Manual);
+    SetVideoReady(true);
+}
+
+void MenuWorld::PlayVideo(GameRvButton& button, bool watched)
+{
+    button.GetComponent<Button>()->OnClick().Invoke();
+    m_world->Step(2);
+    m_world->Sdk().ResolveVideo(watched);
+    m_world->Step(2);
 }
 
 bool MenuWorld::StepUntilWithin(float seconds, const std::function<bool()>& done)

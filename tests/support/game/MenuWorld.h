@@ -5,6 +5,7 @@
 #include <string>
 
 class CurrencyUI;
+class GameRvButton;
 class GameMainUIManager;
 class LevelManager;
 class StarUI;
@@ -28,6 +29,11 @@ public:
     void SetLevel(int level);
     // Makes rewarded videos ready or not, as the once-a-second poll then sees them.
     void SetVideoReady(bool ready);
+    // Videos are ready, and each one shows until the test ends it (PlayVideo, or the SDK's
+    // ResolveVideo).
+    void AnswerVideosByHand();
+    // Taps the button, lets its video show, ends it and lets the result arrive.
+    void PlayVideo(GameRvButton& button, bool watched);
     // Steps until `done` or `seconds` of game time have passed; false on timeout.
     bool StepUntilWithin(float seconds, const std::function<bool()>& done);
 
