@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/ButtonWiring.h"
 #include "meta/GameRvButton.h"
 #include "meta/UnlockItemView.h"
 #include "services/ads/AdsHelper.h"
@@ -69,14 +70,8 @@ void RewardUI::Open(std::function<void()> onChosen)
     callback = std::move(onChosen);
     m_clicked.Reset();
     m_MarkSelect = false;
-    const auto wire = [this](const Handle<Button>& button, void (RewardUI::*handler)()) {
-        if (button) {
-            button->OnClick().RemoveListeners(*this);
-            button->OnClick().AddListener(*this, [this, handler] { (this->*handler)(); });
-        }
-    };
-    wire(m_useBtn, &RewardUI::OnClickNextBtn);
-    wire(m_noThanksBtn, &RewardUI::OnNoThanksButton);
+    WireButton(m_useBtn, *this, &RewardUI::OnClickNextBtn);
+    WireButton(m_noThanksBtn, *this, &RewardUI::OnNoThanksButton);
     if (m_earnItBtn) {
         m_earnItBtn->OnRewardAdsSuccess = [this] { OnEarnButtonSuccess(); };
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
+#include "meta/ButtonWiring.h"
 #include "meta/GameRvButton.h"
 #include "meta/UnlockItemView.h"
 #include "services/ads/AdsHelper.h"
@@ -53,15 +54,9 @@ void UnlockUI::Init(const LevelFunnels_Data& row, std::function<void()> onFinish
     if (m_earnButton) {
         m_earnButton->OnRewardAdsSuccess = [this] { OnEarnButtonSuccess(); };
     }
-    const auto wire = [this](const Handle<Button>& button, void (UnlockUI::*handler)()) {
-        if (button) {
-            button->OnClick().RemoveListeners(*this);
-            button->OnClick().AddListener(*this, [this, handler] { (this->*handler)(); });
-        }
-    };
-    wire(m_noThanksButton, &UnlockUI::OnNoThanksButton);
-    wire(m_putOnButton, &UnlockUI::OnPutOnButton);
-    wire(m_laterButton, &UnlockUI::OnLaterButton);
+    WireButton(m_noThanksButton, *this, &UnlockUI::OnNoThanksButton);
+    WireButton(m_putOnButton, *this, &UnlockUI::OnPutOnButton);
+    WireButton(m_laterButton, *this, &UnlockUI::OnLaterButton);
     HideButtons();
     SetShown(m_progress, true);
     Refresh();
