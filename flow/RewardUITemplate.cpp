@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "flow/RewardUI.h"
 #include "meta/GameRvButton.h"
+#include "meta/PopupTemplate.h"
 #include "meta/TemplateUi.h"
 #include "meta/UnlockItemView.h"
 
@@ -36,8 +36,7 @@ GameObject& BuildRewardIconGroup(BuildContext& context)
 
 GameObject& BuildRewardUI(BuildContext& context)
 {
-    GameObject& root = context.CreateUI("RewardUI");
-    UiFactory::Stretch(*root.GetRectTransform());
+    GameObject& root = PopupTemplate::Root(context, "RewardUI");
     auto& popup = root.AddComponent<RewardUI>();
     popup.m_categories = UnlockItemView::TemplateCategories();
     Transform& w = TemplateUi::PopupWindow(root.GetTransform(), WindowSize, 40.f, "NEW REWARD");

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "meta/GameRvButton.h"
+#include "meta/PopupTemplate.h"
 #include "meta/TemplateUi.h"
 #include "meta/UnlockItemView.h"
 #include "meta/UnlockUI.h"
@@ -72,8 +72,7 @@ void BuildButtons(BuildContext& context, UnlockUI& popup, Transform& window)
 
 GameObject& BuildUnlockUI(BuildContext& context)
 {
-    GameObject& root = context.CreateUI("UnlockUI");
-    UiFactory::Stretch(*root.GetRectTransform());
+    GameObject& root = PopupTemplate::Root(context, "UnlockUI");
     auto& popup = root.AddComponent<UnlockUI>();
     popup.m_categories = UnlockItemView::TemplateCategories();
     Transform& w = TemplateUi::PopupWindow(root.GetTransform(), WindowSize, 40.f, "NEW ITEM");

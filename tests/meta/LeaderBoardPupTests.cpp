@@ -68,6 +68,7 @@ protected:
         m_world = std::make_unique<LevelWorld>(level);
         LevelWorld::SetBestStars(level, 3);
         m_menu = TestMenu::Build();
+        m_world->World().Step();  // the menu has started, as it has long before a level ends
         m_host = &GameObject::Create("Host").AddComponent<Host>();
     }
 
