@@ -100,28 +100,37 @@ TEST_F(UnlockUITest, ProgressShortOfTheFullBarFinishesAloneWithNothingUnlocked)
 
 TEST_F(UnlockUITest, EachChoiceActsOnceAndLaterTapsChangeNothing)
 {
+    enum class EChoice { PutOn, Later, Video, NoThanks };
+    const auto choose = [this](EChoice choice) {
+        switch (choice) {
+            case EChoice::PutOn: m_popup->OnPutOnButton(); break;
+            case EChoice::Later: m_popup->OnLaterButton(); break;
+            case EChoice::Video: m_popup->OnEarnButtonSuccess(); break;
+            case EChoice::NoThanks: m_popup->OnNoThanksButton(); break;
+        }
+    };
     struct Case {
         const char* name;
         int level;
-        void (UnlockUI::*first)();
-        void (UnlockUI::*late)();
+        EChoice first;
+        EChoice late;
         bool unlocked;
         bool setAside;
         bool worn;
     };
     const std::vector<Case> cases{
-        {"put on, then later", 2, &UnlockUI::OnPutOnButton, &UnlockUI::OnLaterButton, true, false, true},
-        {"later, then put on", 2, &UnlockUI::OnLaterButton, &UnlockUI::OnPutOnButton, true, false, false},
-        {"video, then no thanks", 4, &UnlockUI::OnEarnButtonSuccess, &UnlockUI::OnNoThanksButton, true, false, true},
-        {"no thanks, then video", 4, &UnlockUI::OnNoThanksButton, &UnlockUI::OnEarnButtonSuccess, false, true, false},
+        {"put on, then later", 2, EChoice::PutOn, EChoice::Later, true, false, true},
+        {"later, then put on", 2, EChoice::Later, EChoice::PutOn, true, false, false},
+        {"video, then no thanks", 4, EChoice::Video, EChoice::NoThanks, true, false, true},
+        {"no thanks, then video", 4, EChoice::NoThanks, EChoice::Video, false, true, false},
     };
     for (const Case& c : cases) {
         Open(c.level);
         ASSERT_TRUE(StepToTheOffer()) << c.name;
         const int item = m_row.unlockItemsId.front();
-        (m_popup->*c.first)();
-        (m_popup->*c.late)();
-        (m_popup->*c.first)();
+        choose(c.first);
+        choose(c.late);
+        choose(c.first);
         m_world->World().Step();
         EXPECT_EQ(m_finished, 1) << c.name;
         EXPECT_EQ(Player().IsUnlocked(item), c.unlocked) << c.name;
