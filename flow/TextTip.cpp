@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameMainUIManager.h"
 #include "meta/TemplateUi.h"
+#include "services/helpers/LoadTool.h"
 
 namespace {
 constexpr Vector2 StripSize{640.f, 110.f};
@@ -26,17 +26,11 @@ void TextTip::Show(const std::string& pContent)
         Log::Warning("TextTip->Show: there is no menu canvas for \"" + pContent + "\"");
         return;
     }
-    const auto prefab = PrefabRegistry::Find(TEMPLATE_PATH);
-    GameObject* made = prefab ? Object::Instantiate(*prefab, &menu->GetTransform()) : nullptr;
-    TextTip* tip = made != nullptr ? made->GetComponent<TextTip>() : nullptr;
+    TextTip* tip = LoadTool::Instantiate<TextTip>(TEMPLATE_PATH, &menu->GetTransform(), LoadTool::TransStayOption::Non);
     if (tip == nullptr) {
         Log::Error("TextTip->Show: no toast template at " + TEMPLATE_PATH);
         return;
     }
-    Transform& placed = made->GetTransform();
-    placed.SetLocalPosition(Vector3(0.f));
-    placed.SetLocalRotation(Quaternion(1.f, 0.f, 0.f, 0.f));
-    placed.SetLocalScale(Vector3(1.f));
     tip->SetContent(pContent);
     m_Cache[pContent] = Handle<TextTip>(tip);
 }
