@@ -9,32 +9,11 @@
 #include "engine/ui/Text.h"
 #include "meta/ButtonWiring.h"
 #include "meta/GameRvButton.h"
+#include "meta/HandleWidgets.h"
 #include "meta/UnlockItemView.h"
 #include "services/ads/AdsHelper.h"
 #include "services/items/ItemManager.h"
 #include "services/player/PlayerDataMgr.h"
-
-namespace {
-template <class T>
-void SetShown(const Handle<T>& target, bool shown)
-{
-    if (!target) {
-        return;
-    }
-    if constexpr (std::is_same_v<T, GameObject>) {
-        target->SetActive(shown);
-    } else {
-        target->GetGameObject().SetActive(shown);
-    }
-}
-
-void SetText(const Handle<Text>& label, const std::string& text)
-{
-    if (label) {
-        label->SetText(text);
-    }
-}
-}  // namespace
 
 void RewardUI::Init(const LevelFunnels_Data& data, std::function<void()> onChosen, const std::vector<std::string>& args)
 {
@@ -75,10 +54,10 @@ void RewardUI::Open(std::function<void()> onChosen)
     if (m_earnItBtn) {
         m_earnItBtn->OnRewardAdsSuccess = [this] { OnEarnButtonSuccess(); };
     }
-    SetShown(m_useBtn, false);
-    SetShown(m_earnItBtn, false);
-    SetShown(m_noThanksBtn, false);
-    SetShown(m_progress, true);
+    HandleWidgets::SetShown(m_useBtn, false);
+    HandleWidgets::SetShown(m_earnItBtn, false);
+    HandleWidgets::SetShown(m_noThanksBtn, false);
+    HandleWidgets::SetShown(m_progress, true);
     Refresh();
 }
 
@@ -100,7 +79,7 @@ std::string RewardUI::GetCategoryName(EItemType itemType) const
 
 void RewardUI::Refresh()
 {
-    SetShown(light, false);
+    HandleWidgets::SetShown(light, false);
     const Items_Data* item = ItemManager::Instance()->GetItemDataById(ItemID());
     if (item == nullptr) {
         Log::Error(Format("RewardUI->Refresh: no item {0} in \"Items\"; the popup closes", ItemID()));
@@ -114,21 +93,21 @@ void RewardUI::Refresh()
         rewardIcon->SetFillAmount(1.f);
     }
     const std::string name = UnlockItemView::GetItemName(m_categories, *item);
-    SetText(m_RewardName, name);
-    SetText(m_RewardNameShadow, name);
+    HandleWidgets::SetText(m_RewardName, name);
+    HandleWidgets::SetText(m_RewardNameShadow, name);
     StartRoutine(OpeningSequence());
 }
 
 Routine RewardUI::OpeningSequence()
 {
-    SetShown(m_progress, false);
-    SetShown(light, true);
+    HandleWidgets::SetShown(m_progress, false);
+    HandleWidgets::SetShown(light, true);
     CopyIconGroup();
     co_await WaitSeconds(ButtonsDelay);
-    SetShown(m_noThanksBtn, true);
+    HandleWidgets::SetShown(m_noThanksBtn, true);
     const bool forLevel = m_unlockData.has_value();
-    SetShown(m_useBtn, !forLevel);
-    SetShown(m_earnItBtn, forLevel);
+    HandleWidgets::SetShown(m_useBtn, !forLevel);
+    HandleWidgets::SetShown(m_earnItBtn, forLevel);
 }
 
 // The copy lies on the original, under the same parent, and shows the same icon.

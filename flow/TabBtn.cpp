@@ -3,16 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "meta/HandleWidgets.h"
 #include "services/player/PlayerDataMgr.h"
-
-namespace {
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-}  // namespace
 
 void TabBtn::Awake()
 {
@@ -34,12 +26,12 @@ bool TabBtn::OnSelect(EItemType index)
     if (icon) {
         icon->SetColor(Color::FromHtml(selected ? SelectedColor : UnselectedColor).value_or(Color{1.f, 1.f, 1.f, 1.f}));
     }
-    SetShown(bg, selected);
-    SetShown(unselectBg, !selected);
+    HandleWidgets::SetShown(bg, selected);
+    HandleWidgets::SetShown(unselectBg, !selected);
     return selected;
 }
 
 void TabBtn::FreshRedPoint()
 {
-    SetShown(m_redPoint, PlayerDataMgr::Instance()->HasRedPointActiveByItemType(itemType));
+    HandleWidgets::SetShown(m_redPoint, PlayerDataMgr::Instance()->HasRedPointActiveByItemType(itemType));
 }

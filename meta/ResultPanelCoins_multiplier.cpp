@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "meta/GameRvButton.h"
+#include "meta/HandleWidgets.h"
 #include "meta/TemplateUi.h"
 
 #include <array>
@@ -27,13 +28,6 @@ int Factor(ResultPanelCoins_multiplier::CoinRatio ratio)
         case ResultPanelCoins_multiplier::CoinRatio::x5: return 5;
     }
     return 1;
-}
-
-void SetLabel(const Handle<Text>& label, const std::string& text)
-{
-    if (label) {
-        label->SetText(text);
-    }
 }
 }  // namespace
 
@@ -59,8 +53,8 @@ void ResultPanelCoins_multiplier::Update()
 {
     m_CurrentRation = CoinRatio::x3;
     GetMultiplierCoin = rewardCoins * OfferedFactor;
-    SetLabel(m_Coins_multiplier_Rv, std::to_string(GetMultiplierCoin));
-    SetLabel(m_Coins_multiplier_noRV, std::to_string(GetMultiplierCoin));
+    HandleWidgets::SetText(m_Coins_multiplier_Rv, std::to_string(GetMultiplierCoin));
+    HandleWidgets::SetText(m_Coins_multiplier_noRV, std::to_string(GetMultiplierCoin));
 }
 
 void ResultPanelCoins_multiplier::OnDestroy()
@@ -74,9 +68,9 @@ void ResultPanelCoins_multiplier::OnDestroy()
 void ResultPanelCoins_multiplier::ResultCoinShow(int coin)
 {
     rewardCoins = coin;
-    SetLabel(m_currencyShow, FormatNumberN0(coin));
-    SetLabel(m_BottomCoinText, std::to_string(coin));
-    SetLabel(m_BottomCoinVipText, std::to_string(coin));
+    HandleWidgets::SetText(m_currencyShow, FormatNumberN0(coin));
+    HandleWidgets::SetText(m_BottomCoinText, std::to_string(coin));
+    HandleWidgets::SetText(m_BottomCoinVipText, std::to_string(coin));
 }
 
 int ResultPanelCoins_multiplier::GetfromRatioGetCoin(int coins) const { return coins * Factor(m_CurrentRation); }
@@ -108,7 +102,7 @@ void ResultPanelCoins_multiplier::OnRvSuccess()
     }
     PlayPointerAni(false);
     const int amount = GetfromRatioGetCoin(rewardCoins);
-    SetLabel(m_Coins_multiplier_Rv, std::to_string(amount));
+    HandleWidgets::SetText(m_Coins_multiplier_Rv, std::to_string(amount));
     if (auto result = OnCoinResult) {
         result(amount);
     }

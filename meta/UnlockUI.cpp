@@ -13,6 +13,7 @@
 #include "flow/LevelManager.h"
 #include "meta/ButtonWiring.h"
 #include "meta/GameRvButton.h"
+#include "meta/HandleWidgets.h"
 #include "meta/UnlockItemView.h"
 #include "services/ads/AdsHelper.h"
 #include "services/items/ItemManager.h"
@@ -21,28 +22,6 @@
 namespace {
 // The percentage's integer part; the small lift keeps 0.29 from reading 28 %.
 std::string Percent(float progress) { return std::to_string(static_cast<int>(progress * 100.f + 1e-3f)) + "%"; }
-
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const Handle<T>& component, bool shown)
-{
-    if (component) {
-        component->GetGameObject().SetActive(shown);
-    }
-}
-
-void SetText(const Handle<Text>& label, const std::string& text)
-{
-    if (label) {
-        label->SetText(text);
-    }
-}
 }  // namespace
 
 void UnlockUI::Init(const LevelFunnels_Data& row, std::function<void()> onFinished)
@@ -58,13 +37,13 @@ void UnlockUI::Init(const LevelFunnels_Data& row, std::function<void()> onFinish
     WireButton(m_putOnButton, *this, &UnlockUI::OnPutOnButton);
     WireButton(m_laterButton, *this, &UnlockUI::OnLaterButton);
     HideButtons();
-    SetShown(m_progress, true);
+    HandleWidgets::SetShown(m_progress, true);
     Refresh();
 }
 
 void UnlockUI::Refresh()
 {
-    SetShown(light, false);
+    HandleWidgets::SetShown(light, false);
     if (data.unlockItemsId.empty()) {
         Log::Error(Format("UnlockUI->Refresh: level {0} lists no item to unlock; the popup closes", data.level));
         Finish();
@@ -79,8 +58,8 @@ void UnlockUI::Refresh()
     m_iconCover = UnlockItemView::ShowIcon(rewardIcon, item->mask_unlock_icon_path);
     m_icon = UnlockItemView::ShowIcon(rewardIconGrey, item->unlock_icon_path);
     const std::string name = UnlockItemView::GetItemName(m_categories, *item);
-    SetText(m_textItem, name);
-    SetText(m_textItemShadow, name);
+    HandleWidgets::SetText(m_textItem, name);
+    HandleWidgets::SetText(m_textItemShadow, name);
     StartRoutine(ShowAnim());
 }
 
@@ -102,7 +81,7 @@ Routine UnlockUI::ShowAnim()
     if (prog) {
         Tween::Value(*prog, from, to, FillTime, [this](float progress) {
             ShowProgress(progress);
-            SetText(progText, Percent(progress));
+            HandleWidgets::SetText(progText, Percent(progress));
             if (progText && progText_shadow) {
                 progText_shadow->SetText(progText->GetText());
             }
@@ -114,8 +93,8 @@ Routine UnlockUI::ShowAnim()
         Tween::DelayedCall(*this, NotFullCallbackDelay, [this] { Finish(); });
         co_return;
     }
-    SetShown(m_progress, true);
-    SetShown(light, true);
+    HandleWidgets::SetShown(m_progress, true);
+    HandleWidgets::SetShown(light, true);
     co_await WaitSeconds(GlowWait);
     if (!fade) {
         ShowEarnAndTanksBtn();
@@ -143,22 +122,22 @@ Routine UnlockUI::ShowAnim()
 
 void UnlockUI::ShowEarnAndTanksBtn()
 {
-    SetShown(m_earnButton, true);
-    SetShown(m_noThanksButton, true);
+    HandleWidgets::SetShown(m_earnButton, true);
+    HandleWidgets::SetShown(m_noThanksButton, true);
 }
 
 void UnlockUI::ShowPutOnAndLaterBtn()
 {
-    SetShown(m_putOnButton, true);
-    SetShown(m_laterButton, true);
+    HandleWidgets::SetShown(m_putOnButton, true);
+    HandleWidgets::SetShown(m_laterButton, true);
 }
 
 void UnlockUI::HideButtons()
 {
-    SetShown(m_earnButton, false);
-    SetShown(m_noThanksButton, false);
-    SetShown(m_putOnButton, false);
-    SetShown(m_laterButton, false);
+    HandleWidgets::SetShown(m_earnButton, false);
+    HandleWidgets::SetShown(m_noThanksButton, false);
+    HandleWidgets::SetShown(m_putOnButton, false);
+    HandleWidgets::SetShown(m_laterButton, false);
 }
 
 void UnlockUI::OnEarnButtonSuccess()
