@@ -6,16 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "flow/GameBeginUI.h"
-#include "flow/GameMainUIManager.h"
 #include "flow/GameManager.h"
-#include "flow/GuideUI.h"
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
+#include "flow/MainMenuCanvas.h"
 #include "flow/SceneLoader.h"
-#include "flow/StarUI.h"
-#include "meta/CurrencyUI.h"
-#include "meta/StorylineUI.h"
+#include "services/debug/EFPS.h"
 
 namespace {
 
@@ -26,13 +22,6 @@ constexpr int LoadingScreenSortingOrder = 1001;
 constexpr Color LoadingBackground{0.98f, 0.86f, 0.9f, 1.f};
 constexpr Color LoadingBarColor{0.85f, 0.36f, 0.6f, 1.f};
 
-GameObject& StretchedChild(BuildContext& context, const std::string& name, Transform& parent)
-{
-    GameObject& child = context.CreateUI(name, &parent);
-    UiFactory::Stretch(*child.GetRectTransform());
-    return child;
-}
-
 void BuildGameManager(BuildContext& context)
 {
     GameObject& root = context.Create("GameManager");
@@ -41,25 +30,6 @@ void BuildGameManager(BuildContext& context)
     Image& overlay = context.Ui().Panel(canvas.GetTransform(), "FadeOverlay");
     overlay.SetRaycastTarget(false);  // a clear overlay must not swallow the menu's taps
     game.m_ui = Handle<Image>(&overlay);
-}
-
-void BuildMainMenu(BuildContext& context)
-{
-    Canvas& canvas = context.Ui().Canvas("MainCanvas");
-    Transform& root = canvas.GetTransform();
-    GameMainUIManager& menu = canvas.GetGameObject().AddComponent<GameMainUIManager>();
-    StretchedChild(context, "BaseUI", root);
-    GameObject& begin = StretchedChild(context, "GameBeginUI", root);
-    menu.m_beginUI = Handle<GameBeginUI>(&begin.AddComponent<GameBeginUI>());
-    BuildStarUI(context, root);
-    BuildCurrencyUI(context, root);
-    // Last, so its storyline cards cover the other screens.
-    GameObject& guide = StretchedChild(context, "GuideUI", root);
-    GuideUI& layer = guide.AddComponent<GuideUI>();
-    if (GameObject* card = context.Instantiate(StorylineUI::TEMPLATE_PATH, &guide.GetTransform())) {
-        layer.m_storyUIs = Handle<StorylineUI>(card->GetComponent<StorylineUI>());
-    }
-    menu.m_guideUI = Handle<GuideUI>(&layer);
 }
 
 void BuildLoadingScreen(BuildContext& context)
@@ -83,4 +53,7 @@ void BuildStartScene(BuildContext& context)
     context.Create("SceneLoader").AddComponent<SceneLoader>();
     BuildMainMenu(context);
     BuildLoadingScreen(context);
+#ifdef GAME_DEBUG_TOOLS
+    context.Create("EFPS").AddComponent<EFPS>();
+#endif
 }

@@ -181,11 +181,15 @@ TEST_F(FreshInstall, StartsAtLevelOneAndPlaysTheLevelSequenceThroughItsFunnelEve
     // A replay of an earlier level returns to the current one on its end.
     Follow([] { Funnel().ReplayLevel(2); });
     EXPECT_EQ(Levels().CurLevel(), 2);
+    // The menu reads the end of the replay and opens the stage map (its template is not shipped).
+    const std::string openMap = "未加载到对应资源：UI/StageSelectPopup";
+    const int mapOpenings = world.Log().CountContaining(openMap);
     Finish();
     EXPECT_EQ(Levels().CurLevel(), 5);
     EXPECT_EQ(Prefs::GetInt("LEVEL"), 5);
     EXPECT_EQ(Prefs::GetInt("PreviousLevel"), 4);
-    EXPECT_TRUE(Funnel().IsReplayOnLastLeve);
+    EXPECT_EQ(world.Log().CountContaining(openMap), mapOpenings + 1);
+    EXPECT_FALSE(Funnel().IsReplayOnLastLeve) << "read once";
 
     // On to the first photoshoot and the first show, each on its own scene.
     for (int level = 6; level <= 8; ++level) {

@@ -126,10 +126,14 @@ TEST_F(LevelFunnelMgrTest, NextFunnelStoresTheLevelsAndAReplayReturnsToTheCurren
     EXPECT_EQ(Funnel().PoseLevel(), std::vector<int>{5});
 
     const auto before = world.Prefs().Snapshot();
+    // The menu reads the end of the replay and opens the stage map (its template is not shipped).
+    const std::string openMap = "未加载到对应资源：UI/StageSelectPopup";
+    const int mapOpenings = world.Log().CountContaining(openMap);
     Run("NextFunnel");
     EXPECT_EQ(Levels().CurLevel(), 12);
     EXPECT_FALSE(Levels().IsReplay());
-    EXPECT_TRUE(Funnel().IsReplayOnLastLeve);
+    EXPECT_EQ(world.Log().CountContaining(openMap), mapOpenings + 1);
+    EXPECT_FALSE(Funnel().IsReplayOnLastLeve) << "read once";
     EXPECT_EQ(Funnel().PoseLevel(), std::vector<int>{12});
     EXPECT_EQ(world.Prefs().Snapshot(), before) << "ending a replay stores nothing";
 }

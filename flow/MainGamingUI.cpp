@@ -1,0 +1,12 @@
+#include "flow/MainGamingUI.h"
+
+#include "meta/GameRvButton.h"
+#include "meta/HandleWidgets.h"
+
+void MainGamingUI::Start()
+{
+    HandleWidgets::SetShown(m_switchButton, false);
+    if (m_switchButton) {
+        m_switchButton->OnRewardAdsSuccess = [this] { HandleSwitchLevel(); };
+    }
+}

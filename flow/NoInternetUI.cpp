@@ -1,0 +1,12 @@
+#include "flow/NoInternetUI.h"
+
+#include "engine/scene/GameObject.h"
+#include "meta/ButtonWiring.h"
+
+void NoInternetUI::Start()
+{
+    WireButton(m_okButton, *this, &NoInternetUI::Hide);
+    WireButton(m_bgButton, *this, &NoInternetUI::Hide);
+}
+
+void NoInternetUI::Hide() { GetGameObject().SetActive(false); }

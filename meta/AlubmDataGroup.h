@@ -1,0 +1,13 @@
+#pragma once
+#include "meta/AlubmData.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// One row of the album grid: exactly three entries, empty past the end of the grid.
+struct AlubmDataGroup {
+    int ID = 0;
+    std::vector<std::optional<AlubmData>> Alubm;
+    std::function<void()> CallBack;
+};
