@@ -7,7 +7,12 @@
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/math/Quat.h"
+#include "engine/resources/Resources.h"
+#include "services/config/LevelBaseConfigData.h"
+#include "services/config/LevelConfigData.h"
 #include "dancer/DescendantSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -15,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -68,10 +74,11 @@ RigFixture::RigFixture(bool rendering) : m_world(std::make_unique<TestWorld>(OnG
     m_hooks = &GameObject::Create("LevelHooks");
     Character::OnCheckIgnoreAnchor.Set(*m_hooks, [this](EAnchorUIType type) { return allowed(static_cast<int>(type)); });
     AnchorCtlUI::OnCheckIgnoreAnchor.Set(*m_hooks, [this](EAnchorUIType type) { return allowed(static_cast<int>(type)); });
-    const auto identity = [](Vector3 position) { return position; };
-    IKTargetRoot::OnAlignMoveRange.Set(*m_hooks, identity);
-    IKTargetHeadRoot::OnAlignMoveRange.Set(*m_hooks, identity);
-    IKTargetPelvisRoot::OnAlignMoveRange.Set(*m_hooks, identity);
+    const auto clamped = [this](Vector3 position) { return clamp(position); };
+    IKTargetRoot::OnAlignMoveRange.Set(*m_hooks, clamped);
+    IKTargetHeadRoot::OnAlignMoveRange.Set(*m_hooks, clamped);
+    IKTargetPelvisRoot::OnAlignMoveRange.Set(*m_hooks, clamped);
+    IKTargetPelvisRoot::m_originPoseOffset = Vector3(0.f);
     IKTargetHeadRoot::OnGetRotAngle.Set(*m_hooks, [] { return 0.f; });
     IKTargetHeadRoot::OnGetRotAxis.Set(*m_hooks, [] { return Vector3(0.f, 1.f, 0.f); });
     IKTargetPelvisRoot::OnLevelWinType.Set(*m_hooks, [this] { return m_character->m_winType; });
@@ -87,9 +94,49 @@ Transform& RigFixture::Bone(GameObject& figure, std::string_view name)
     return *bone;
 }
 
+void RigFixture::PoseAs(const LevelConfigData& level, const LevelBaseConfigData& base, std::size_t startIndex, Vector3 offset)
+{
+    const Quaternion facing = Quat::Euler(0.f, level.m_targetPoseRot, 0.f);
+    const auto pose = [offset](GameObject& figure, const std::string& controller, const Quaternion& rotation) {
+        figure.GetTransform().SetPosition(offset);
+        figure.GetTransform().SetRotation(rotation);
+        auto loaded = Resources::Load<AnimatorController>(controller);
+        EXPECT_NE(loaded, nullptr) << controller;
+        Animator& animator = *figure.GetComponent<Animator>();
+        animator.SetController(loaded);
+        animator.Update(0.f);
+    };
+    ASSERT_LT(startIndex, level.m_originPoseController.size());
+    pose(*m_base, level.m_originPoseController.front(), Quat::Identity);
+    pose(*m_start, level.m_originPoseController[startIndex], facing);
+    pose(*m_end, level.m_poseController, facing);
+    m_character->GetTransform().SetRotation(facing);
+    m_root->GetTransform().SetRotation(facing);
+    m_character->m_winType = level.m_winType;
+    m_character->m_remindFootMinDistance = level.m_remindFootMinDistance;
+
+    allowed = [level](int type) {
+        const auto& listed = level.m_controlAnchorUI;
+        return level.m_controlAllNode || std::find(listed.begin(), listed.end(), static_cast<EAnchorUIType>(type)) != listed.end();
+    };
+    const float low = std::min(base.Rect.z, base.Rect.w);
+    const float high = std::max(base.Rect.z, base.Rect.w);
+    clamp = [low, high](Vector3 position) { return Vector3(position.x, std::clamp(position.y, low, high), position.z); };
+    const float angle = level.m_targetPoseRot;
+    const Vector3 axis = level.m_rotAxis;
+    IKTargetHeadRoot::OnGetRotAngle.Set(*m_hooks, [angle] { return angle; });
+    IKTargetHeadRoot::OnGetRotAxis.Set(*m_hooks, [axis] { return axis; });
+    IKTargetPelvisRoot::m_originPoseOffset = level.m_originPoseOffset;
+}
+
 void RigFixture::Init()
 {
     m_character->Init(*m_start, *m_end, *m_base, m_root->GetTransform(), m_pelvisRoot->GetTransform(), Quat::Identity);
+}
+
+void RigFixture::InitNext()
+{
+    m_character->InitNext(*m_start, *m_end, *m_base, m_root->GetTransform(), m_pelvisRoot->GetTransform(), Quat::Identity);
 }
 
 Vector3 RigFixture::Goal(IKRootBase& target) const

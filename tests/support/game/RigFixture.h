@@ -2,12 +2,15 @@
 #include "TestWorld.h"
 #include "engine/math/MathTypes.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 class Character;
 class GameObject;
+class LevelBaseConfigData;
+class LevelConfigData;
 class IKRootBase;
 class Transform;
 
@@ -28,8 +31,18 @@ public:
 
     // The level's rule: which anchors the player may drag (default all).
     std::function<bool(int anchorType)> allowed = [](int) { return true; };
+    // The level's height band for dragged anchors (default none).
+    std::function<Vector3(Vector3)> clamp = [](Vector3 position) { return position; };
+
+    // Poses the figures as a pose level does for one of its poses: the base figure takes origin
+    // controller 0, the start figure origin controller startIndex, the end figure the target pose;
+    // the dancer, both posed figures and the anchor root turn to the level's facing; the figures
+    // stand at offset; and the hooks answer for that level (allowed anchors, height band, turn).
+    void PoseAs(const LevelConfigData& level, const LevelBaseConfigData& base, std::size_t startIndex, Vector3 offset = {});
 
     void Init();
+    // The next pose of the same level, on the same nodes and handles.
+    void InitNext();
     // Begins a drag on the target and puts its node at the given share of the way from its start
     // offset (1) to its goal (0), measured from the pelvis node; then runs a frame.
     void MoveTowardsGoal(IKRootBase& target, float shareLeft);
