@@ -28,6 +28,7 @@
 #include "meta/UnlockUI.h"
 #include "meta/UnlockUITemplate.h"
 #include "sdk/ik/BipedIkModelReader.h"
+#include "sdk/springbone/SpringBoneModelReaders.h"
 #include "services/debug/CommonDebugData.h"
 #include "services/haptics/VibrationSwitch.h"
 
@@ -65,6 +66,7 @@ void RegisterGame()
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
     RegisterBipedIkModelReader();
+    RegisterSpringBoneModelReaders();
     RegisterDancerTemplates();
     PrefabRegistry::Register(TextTip::TEMPLATE_PATH, &BuildTextTip);
     PrefabRegistry::Register(FlyCoin::TEMPLATE_PATH, &BuildFlyCoins);
