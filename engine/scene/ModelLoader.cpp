@@ -79,25 +79,32 @@ private:
         ApplyFlags(node, object);
         ApplyTransform(node, object.GetTransform());
         AddComponents(node, object);
-        if (const auto children = node.find("children"); children != node.end()) {
-            if (!children->is_array()) {
-                Warn(object.GetName() + ": \"children\" is not an array");
-            } else {
-                for (const Json& child : *children) {
-                    if (child.is_object()) {
-                        BuildNode(child, &object.GetTransform());
-                    } else {
-                        Warn(object.GetName() + ": a child that is not an object is skipped");
-                    }
-                }
-            }
-        }
+        BuildChildren(node, object);
         ApplyDescendants(node, object);
         // Last, so a subtree that starts inactive is complete when it is switched off.
         if (const auto active = node.find("active"); active != node.end() && active->is_boolean()) {
             object.SetActive(active->get<bool>());
         }
         return object;
+    }
+
+    void BuildChildren(const Json& node, GameObject& object)
+    {
+        const auto children = node.find("children");
+        if (children == node.end()) {
+            return;
+        }
+        if (!children->is_array()) {
+            Warn(object.GetName() + ": \"children\" is not an array");
+            return;
+        }
+        for (const Json& child : *children) {
+            if (child.is_object()) {
+                BuildNode(child, &object.GetTransform());
+            } else {
+                Warn(object.GetName() + ": a child that is not an object is skipped");
+            }
+        }
     }
 
     GameObject* BuildInclude(const Json& include, Transform* parent)
@@ -123,8 +130,8 @@ private:
         return &built;
     }
 
-    // "descendants": {"Bip001 Pelvis": {"layer": ..., "components": [...]}} adds to objects deeper in
-    // the node, such as the bones of an included skeleton.
+    // "descendants": {"Bip001 Pelvis": {"layer": ..., "components": [...], "children": [...]}} adds
+    // to objects deeper in the node, such as the bones of an included skeleton.
     void ApplyDescendants(const Json& node, GameObject& object)
     {
         const auto descendants = node.find("descendants");
@@ -143,6 +150,7 @@ private:
             }
             ApplyFlags(patch, target->GetGameObject());
             AddComponents(patch, target->GetGameObject());
+            BuildChildren(patch, target->GetGameObject());
         }
     }
 

@@ -11,11 +11,11 @@ class Transform;
 //    "transform": {"p": [x, y, z], "r": [euler degrees], "s": [x, y, z]},
 //    "components": [{"type": "BoxCollider", "center": [0, 0.8, 0], ...}],
 //    "children": [{...}, {"include": "girlModel/girl_skeleton", "name": "Bip001"}],
-//    "descendants": {"Bip001 Pelvis": {"layer": "Default", "components": [...]}}}
+//    "descendants": {"Bip001 Pelvis": {"layer": "Default", "components": [...], "children": [...]}}}
 // A node with "include" is built from the root of that other model file; its own keys then
 // override the included root's placement, name, flags, and add components and children;
-// "descendants" adds layers and components to named objects deeper in the node (the first of each
-// name, depth first), such as the bones of an included skeleton.
+// "descendants" adds layers, components and children to named objects deeper in the node (the
+// first of each name, depth first), such as the bones of an included skeleton.
 // Components are made by their registered type name and filled by their registered reader once
 // the whole hierarchy exists, so they may name other objects of the model. Every key is optional.
 // Unusable parts (unknown types, missing includes, include cycles, ill-typed keys) are skipped with

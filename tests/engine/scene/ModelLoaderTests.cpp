@@ -83,6 +83,7 @@ TEST(ModelLoader, FillsComponentsAndResolvesNamedObjects)
     EXPECT_EQ(elbowObject.GetLayer(), 4);
     ASSERT_NE(elbowObject.GetComponent<SphereCollider>(), nullptr);
     EXPECT_FLOAT_EQ(elbowObject.GetComponent<SphereCollider>()->GetRadius(), 0.02f);
+    EXPECT_TRUE(VectorsNear(Child(*figure, "LeftShoulder/Elbow/Wrist").GetLocalPosition(), {0.2f, 0.f, 0.f}));
     EXPECT_TRUE(world.Log().Contains("descendants names no object \"NoSuchObject\""));
 
     auto* joint = Child(*figure, "LeftShoulder").GetGameObject().GetComponent<LinkJoint>();
