@@ -1,5 +1,6 @@
 #include "app/PreviewStage.h"
 
+#include "dancer/CharacterSuitFactory.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -76,6 +77,7 @@ void BuildPreviewStage(BuildContext& context)
                Color(0.5f, 0.08f, 0.14f, 1.f));
 
     if (GameObject* dancer = ModelLoader::Load("girlModel/girl_model", nullptr)) {
+        CharacterSuitFactory::GenerateCharacter(*dancer);
         dancer->GetTransform().SetRotation(Quat::Euler(0.f, 12.f, 0.f));
         Pose(*dancer);
     }

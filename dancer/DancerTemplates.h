@@ -1,4 +1,7 @@
 #pragma once
 
-// Registers the dancer's template "girlModel/girl_character": her model with the rig on it.
+// Registers the dancers' templates: "girlModel/girl_character" (her model with the rig on it), the
+// thumbnail and finale figures "girlModel/girl_pose_origin" and "girlModel/girl_final", and the
+// partner's "boyModel/boy_pose" and "boyModel/boy_final". Each is its model file with a body mask
+// on the body mesh, so the outfits put on it hide the skin they cover.
 void RegisterDancerTemplates();

@@ -62,7 +62,7 @@ TEST(Character, SetUpPlacesSixNodesWiresTheSolverAndMakesHiddenHandles)
     EXPECT_EQ(girl.GetHeadFlag()->GetTransform().GetParent()->GetGameObject().GetName(), "PoseRoot");
 
     // Every bone both poses hold got a locator, and the dancer now stands in the start pose.
-    EXPECT_EQ(girl.GetBoneLocators().size(), 35u);  // 30 bones and the five renderer objects
+    EXPECT_EQ(girl.GetBoneLocators().size(), 32u);  // 30 bones and the body and face renderer objects
     Transform& ownArm = RigFixture::Bone(girl.GetGameObject(), "Bip001 L UpperArm");
     EXPECT_TRUE(SameRotation(ownArm.GetLocalRotation(), RigFixture::Bone(rig.StartPose(), "Bip001 L UpperArm").GetLocalRotation()));
 
