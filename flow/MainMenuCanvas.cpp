@@ -58,11 +58,11 @@ Button& SideButton(Transform& parent, const std::string& name, const std::string
     return button;
 }
 
-// A red dot at the button's top right corner, hidden until shown.
-Handle<GameObject> Badge(Button& button, const std::string& name)
+// A red dot at the button's top right (or `left`) corner, hidden until shown.
+Handle<GameObject> Badge(Button& button, const std::string& name, bool left = false)
 {
-    Image& badge = TemplateUi::Box(button.GetTransform(), name, BadgeColor,
-                                   Vector2(SideButtonSize.x * 0.5f - 8.f, SideButtonSize.y * 0.5f - 8.f), BadgeSize);
+    const float x = SideButtonSize.x * 0.5f - 8.f;
+    Image& badge = TemplateUi::Box(button.GetTransform(), name, BadgeColor, Vector2(left ? -x : x, SideButtonSize.y * 0.5f - 8.f), BadgeSize);
     badge.GetGameObject().SetActive(false);
     return Handle<GameObject>(badge.GetGameObject());
 }
@@ -76,7 +76,7 @@ Handle<GameObject> Hint(Button& button, const std::string& name, const std::stri
     return Handle<GameObject>(hint.GetGameObject());
 }
 
-void BuildBeginButtons(GameBeginUI& begin, Transform& screen)
+void BuildBeginButtons(GameMainUIManager& menu, GameBeginUI& begin, Transform& screen)
 {
     Button& settings = SideButton(screen, "SettingBtn", "SETTINGS", TemplateUi::Grey, 0.f, 0);
     begin.m_SeetingBtn = Handle<Button>(settings);
@@ -86,6 +86,8 @@ void BuildBeginButtons(GameBeginUI& begin, Transform& screen)
     daily.GetGameObject().SetActive(false);  // the daily reward shows it from its opening level
     begin.m_dailyButton = Handle<Button>(daily);
     begin.m_dailyTips = Badge(daily, "DailyTips");
+    menu.m_dailyRewardButton = Handle<GameObject>(daily.GetGameObject());
+    menu.m_dailyCanClaimAnchor = Badge(daily, "CanClaim", true);
 
     Button& skin = SideButton(screen, "SkinBtn", "WARDROBE", TemplateUi::Pink, 1.f, 0);
     begin.m_skinBtn = Handle<Button>(skin);
@@ -105,12 +107,12 @@ void BuildBeginButtons(GameBeginUI& begin, Transform& screen)
     begin.m_startButton = Handle<Button>(start);
 }
 
-GameBeginUI& BuildBeginScreen(BuildContext& context, Transform& root)
+GameBeginUI& BuildBeginScreen(BuildContext& context, GameMainUIManager& menu, Transform& root)
 {
     GameObject& screen = StretchedChild(context, "GameBeginUI", root);
     auto& begin = screen.AddComponent<GameBeginUI>();
     BuildLevelStrip(begin, screen.GetTransform(), StripNodes, StripSpacing);
-    BuildBeginButtons(begin, screen.GetTransform());
+    BuildBeginButtons(menu, begin, screen.GetTransform());
     return begin;
 }
 
@@ -186,7 +188,7 @@ GameMainUIManager& BuildMainMenu(BuildContext& context)
     GameMainUIManager& menu = canvas.GetGameObject().AddComponent<GameMainUIManager>();
     menu.m_cnavas = Handle<Transform>(root);
     BuildGamingScreen(context, menu, root);
-    menu.m_beginUI = Handle<GameBeginUI>(BuildBeginScreen(context, root));
+    menu.m_beginUI = Handle<GameBeginUI>(BuildBeginScreen(context, menu, root));
     // Popups cover the screens; the counters stay visible above them.
     StretchedChild(context, GameMainUIManager::POPUP_ROOT, root);
     BuildStarUI(context, root);
