@@ -2,6 +2,8 @@
 
 #include "app/PreviewStage.h"
 #include "dancer/DancerTemplates.h"
+#include "dancer/PoseLevelCanvasTemplate.h"
+#include "dancer/UIManager.h"
 #include "engine/scene/ExecutionOrder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
@@ -68,6 +70,7 @@ void RegisterGame()
     RegisterBipedIkModelReader();
     RegisterSpringBoneModelReaders();
     RegisterDancerTemplates();
+    PrefabRegistry::Register(UIManager::TEMPLATE_PATH, &BuildPoseLevelCanvas);
     PrefabRegistry::Register(TextTip::TEMPLATE_PATH, &BuildTextTip);
     PrefabRegistry::Register(FlyCoin::TEMPLATE_PATH, &BuildFlyCoins);
     PrefabRegistry::Register(StarUI::STAR_TEMPLATE, &BuildFlyStar);

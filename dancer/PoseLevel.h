@@ -4,6 +4,7 @@
 #include "services/config/LevelBaseConfigData.h"
 #include "services/config/LevelConfigData.h"
 
+#include <functional>
 #include <vector>
 
 class GameObject;
@@ -11,6 +12,9 @@ class GameObject;
 // The pose level's scene controller.
 class PoseLevel : public Component {
 public:
+    // How fast the progress bar follows the match value, per second.
+    static constexpr float PROGRESS_SPEED = 2.f;
+
     [[nodiscard]] static PoseLevel* Instance() { return m_instance.Get(); }
 
     void Awake() override;
@@ -23,6 +27,8 @@ public:
     LevelConfigData m_levelConfig;
     LevelBaseConfigData m_levelBaseConfig;
     int m_poseIndex = 0;
+    // Receives the match value every frame; the heads-up display installs it.
+    std::function<void(float)> OnProgressUpdate;
 
 private:
     static inline Handle<PoseLevel> m_instance;

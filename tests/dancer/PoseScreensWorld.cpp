@@ -1,0 +1,66 @@
+#include "PoseScreensWorld.h"
+
+#include "dancer/GameUI.h"
+#include "dancer/PoseLevel.h"
+#include "dancer/ProgressUI.h"
+#include "dancer/UIManager.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "flow/LevelManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::filesystem::path ScreensContent() { return std::filesystem::path(TEST_FIXTURES_DIR) / "posescreens" / "content"; }
+
+TestWorldOptions Options(std::filesystem::path content)
+{
+    TestWorldOptions options;
+    options.content = std::move(content);
+    options.registerGame = true;
+    return options;
+}
+}  // namespace
+
+PoseScreensWorld::PoseScreensWorld(int level) : PoseScreensWorld(ScreensContent(), level) {}
+
+std::unique_ptr<PoseScreensWorld> PoseScreensWorld::WithoutLevelTable(int level)
+{
+    return std::unique_ptr<PoseScreensWorld>(new PoseScreensWorld(FixtureContent(), level));
+}
+
+PoseScreensWorld::PoseScreensWorld(std::filesystem::path content, int level)
+    : m_world(std::make_unique<TestWorld>(Options(std::move(content))))
+{
+    Prefs::SetInt(LevelManager::LEVEL_KEY, level);
+    GameObject::Create("LevelManager").AddComponent<LevelManager>().Init();
+    m_menu = TestMenu::Build();
+    m_level = &GameObject::Create("PoseLevel").AddComponent<PoseLevel>();
+    m_level->m_levelConfig.m_levelTitle = Title;
+    GameObject* canvas = Object::Instantiate(*PrefabRegistry::Find(UIManager::TEMPLATE_PATH));
+    m_screens = canvas->GetComponent<UIManager>();
+    m_world->Step();
+}
+
+LevelManager& PoseScreensWorld::Levels() { return *LevelManager::Instance(); }
+GameUI& PoseScreensWorld::Hud() { return *m_screens->GameUI(); }
+ProgressUI& PoseScreensWorld::Progress() { return *m_screens->ProgressUI(); }
+StartUI& PoseScreensWorld::Start() { return *m_screens->StartUI(); }
+LoseUI& PoseScreensWorld::Lose() { return *m_screens->LoseUI(); }
+
+void PoseScreensWorld::ShowHud()
+{
+    Hud().Show();
+    m_world->StepSeconds(1.6f);
+}
+
+void PoseScreensWorld::MoveBarTo(float progress)
+{
+    if (Level().OnProgressUpdate) {
+        Level().OnProgressUpdate(progress);
+    } else {
+        Progress().SetProgress(progress);
+    }
+    ASSERT_TRUE(m_world->StepUntil([this, progress] { return Progress().CurrentProgress() == progress; }, 120));
+}
