@@ -96,6 +96,7 @@ void BuildPoseDots(BuildContext& context, ProgressUI& progress, Transform& scree
 {
     GameObject& row = context.CreateUI("PointRoot", &screen);
     TemplateUi::Place(row, Vector2(0.5f), Vector2(0.f, PointsY), Vector2(160.f, 30.f));
+    row.SetActive(false);  // the level shows it on level 1
     progress.m_pointRoot = Handle<GameObject>(row);
     for (int i = 0; i < 3; ++i) {
         Image& slot = TemplateUi::Box(row.GetTransform(), "PointBg" + std::to_string(i + 1), TemplateUi::Grey,

@@ -14,28 +14,36 @@
 namespace {
 std::filesystem::path ScreensContent() { return std::filesystem::path(TEST_FIXTURES_DIR) / "posescreens" / "content"; }
 
-TestWorldOptions Options(std::filesystem::path content)
+TestWorldOptions Options(std::filesystem::path content, bool rendering)
 {
     TestWorldOptions options;
     options.content = std::move(content);
     options.registerGame = true;
+    options.rendering = rendering;
     return options;
 }
 }  // namespace
 
-PoseScreensWorld::PoseScreensWorld(int level) : PoseScreensWorld(ScreensContent(), level) {}
+PoseScreensWorld::PoseScreensWorld(int level, bool rendering, const MenuSetUp& prepareMenu)
+    : PoseScreensWorld(ScreensContent(), level, rendering, prepareMenu)
+{
+}
 
 std::unique_ptr<PoseScreensWorld> PoseScreensWorld::WithoutLevelTable(int level)
 {
-    return std::unique_ptr<PoseScreensWorld>(new PoseScreensWorld(FixtureContent(), level));
+    return std::unique_ptr<PoseScreensWorld>(new PoseScreensWorld(FixtureContent(), level, false, {}));
 }
 
-PoseScreensWorld::PoseScreensWorld(std::filesystem::path content, int level)
-    : m_world(std::make_unique<TestWorld>(Options(std::move(content))))
+PoseScreensWorld::PoseScreensWorld(std::filesystem::path content, int level, bool rendering,
+                                   const MenuSetUp& prepareMenu)
+    : m_world(std::make_unique<TestWorld>(Options(std::move(content), rendering)))
 {
     Prefs::SetInt(LevelManager::LEVEL_KEY, level);
     GameObject::Create("LevelManager").AddComponent<LevelManager>().Init();
     m_menu = TestMenu::Build();
+    if (prepareMenu) {
+        prepareMenu(m_menu);
+    }
     m_level = &GameObject::Create("PoseLevel").AddComponent<PoseLevel>();
     m_level->m_levelConfig.m_levelTitle = Title;
     GameObject* canvas = Object::Instantiate(*PrefabRegistry::Find(UIManager::TEMPLATE_PATH));

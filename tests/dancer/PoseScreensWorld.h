@@ -2,6 +2,7 @@
 #include "support/TestWorld.h"
 #include "support/game/TestMenu.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,9 @@ class PoseScreensWorld {
 public:
     static inline const std::string Title = "Raise your arms";
 
-    explicit PoseScreensWorld(int level = 2);
+    // `prepareMenu` runs on the menu's parts before the canvas is made.
+    using MenuSetUp = std::function<void(TestMenu&)>;
+    explicit PoseScreensWorld(int level = 2, bool rendering = false, const MenuSetUp& prepareMenu = {});
     // The level's table has no rows at all.
     static std::unique_ptr<PoseScreensWorld> WithoutLevelTable(int level);
 
@@ -42,7 +45,7 @@ public:
     void MoveBarTo(float progress);
 
 private:
-    PoseScreensWorld(std::filesystem::path content, int level);
+    PoseScreensWorld(std::filesystem::path content, int level, bool rendering, const MenuSetUp& prepareMenu);
 
     std::unique_ptr<TestWorld> m_world;
     TestMenu m_menu;
