@@ -3,6 +3,7 @@
 #include "dancer/AnchorCtlUIManager.h"
 #include "dancer/BackButton.h"
 #include "dancer/PoseLevel.h"
+#include "dancer/UIManager.h"
 #include "dancer/ProgressUI.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -32,12 +33,6 @@ constexpr int SkipStars = 3;
 constexpr float WinWaitTime = 4.f;
 constexpr float LossWaitTime = 2.f;
 constexpr float NextWaitTime = 0.1f;
-
-int CurrentLevel()
-{
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 1;
-}
 }  // namespace
 
 void GameUI::Awake()
@@ -48,7 +43,7 @@ void GameUI::Awake()
     // Here rather than on the first frame, which comes after the display was first drawn: on level
     // 1 the back button never shows before the finish button does.
     m_backButton = Handle<BackButton>(GetGameObject().GetComponentInChildren<BackButton>(true));
-    if (CurrentLevel() == 1) {
+    if (UIManager::CurrentLevel() == 1) {
         HandleWidgets::SetShown(m_backButton, false);
     }
 }
@@ -64,7 +59,7 @@ void GameUI::Start()
         m_skipButton->OnRewardAdsFailed = [this] { OnSkipAdsFail(); };
     }
     HandleWidgets::SetShown(m_imageHandTips, false);
-    HandleWidgets::SetText(m_finishButtonText, CurrentLevel() == 1 ? "NEXT" : "DANCE");
+    HandleWidgets::SetText(m_finishButtonText, UIManager::CurrentLevel() == 1 ? "NEXT" : "DANCE");
     m_coinsMultiplier =
         Handle<ResultPanelCoins_multiplier>(GetGameObject().GetComponentInChildren<ResultPanelCoins_multiplier>(true));
     if (PoseLevel* poseLevel = PoseLevel::Instance()) {

@@ -1,6 +1,7 @@
 #include "dancer/ProgressUI.h"
 
 #include "dancer/PoseLevel.h"
+#include "dancer/UIManager.h"
 #include "engine/core/Format.h"
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelFunnelItemUI.h"
 #include "flow/LevelFunnelMgr.h"
-#include "flow/LevelManager.h"
 #include "meta/HandleWidgets.h"
 #include "services/sound/SoundManagerPlayer.h"
 
@@ -24,12 +24,6 @@ constexpr float StarAnimShowDelay = 0.5f;
 constexpr float StarAnimHoldTime = 1.f;
 constexpr float StarAnimReturnTime = 0.5f;
 constexpr float PraisePopTime = 0.3f;
-
-int CurrentLevel()
-{
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 1;
-}
 
 // The strip draws only pose, shoe and rotate levels: the number icon, the shoe or the rotate icon.
 void DrawStripCell(const LevelFunnelItemUI& cell, int level, int current)
@@ -65,7 +59,7 @@ void ShowFirst(const std::vector<Handle<GameObject>>& objects, int count)
 void ProgressUI::Start()
 {
     ShowStar(0);
-    SetLevelText(CurrentLevel());
+    SetLevelText(UIManager::CurrentLevel());
     HandleWidgets::SetShown(m_ctaText, false);
     HandleWidgets::SetShown(m_imageText, false);
     if (m_imageText) {
@@ -188,7 +182,7 @@ void ProgressUI::FreshLevelFunnelUI()
     if (count == 0) {
         return;
     }
-    const int current = CurrentLevel();
+    const int current = UIManager::CurrentLevel();
     const int page = (current - 1) / count;
     int reached = 0;
     for (int i = 1; i <= count; ++i) {

@@ -8,7 +8,14 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "flow/LevelManager.h"
 #include "meta/HandleWidgets.h"
+
+int UIManager::CurrentLevel()
+{
+    LevelManager* levels = LevelManager::Instance();
+    return levels != nullptr ? levels->CurLevel() : 1;
+}
 
 void UIManager::Awake()
 {

@@ -21,6 +21,9 @@ public:
 
     [[nodiscard]] static UIManager* Instance() { return m_instance.Get(); }
 
+    // The level in play; 1 where no level manager exists.
+    [[nodiscard]] static int CurrentLevel();
+
     void Awake() override;
 
     [[nodiscard]] ::StartUI* StartUI() const { return m_startUI.Get(); }
