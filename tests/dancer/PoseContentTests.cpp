@@ -9,6 +9,7 @@
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
 #include "dancer/MainCameraFlag.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/InputInjector.h"
 #include "engine/math/Quat.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Screen.h"
 #include "services/config/GLDCfgMgr.h"
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,8 +66,13 @@ LevelConfigData Level(int pose)
     return level.value_or(LevelConfigData{});
 }
 
-Camera& AddMainCamera(const LevelConfigData& level)
+// The scene's main camera, made on first use, looking towards -z from the level's camera position.
+Camera& MainCameraAt(const LevelConfigData& level)
 {
+    if (MainCameraFlag* flag = MainCameraFlag::Instance(); flag != nullptr && flag->GetCamera() != nullptr) {
+        flag->GetCamera()->GetTransform().SetPosition(level.m_cameraPos);
+        return *flag->GetCamera();
+    }
     GameObject& object = GameObject::Create("Main Camera");
     object.GetTransform().SetPosition(level.m_cameraPos);
     object.GetTransform().SetRotation(Quat::Euler(0.f, 180.f, 0.f));
@@ -125,8 +134,7 @@ void PlayPose(RigFixture& rig, const LevelConfigData& level, const LevelBaseConf
               bool next, Vector3 offset, const std::string& what)
 {
     rig.PoseAs(level, base, start, offset);
-    Camera* camera = MainCameraFlag::Instance() != nullptr ? MainCameraFlag::Instance()->GetCamera() : &AddMainCamera(level);
-    camera->GetTransform().SetPosition(level.m_cameraPos);
+    const Camera& camera = MainCameraAt(level);
     if (next) {
         rig.InitNext();
     } else {
@@ -139,7 +147,7 @@ void PlayPose(RigFixture& rig, const LevelConfigData& level, const LevelBaseConf
 
     // Picked up where they start, the handles are still far from three stars.
     for (IKRootBase* target : counted) {
-        EXPECT_TRUE(OnStage(*camera, target->GetTransform().GetPosition())) << what << ": a handle starts off the stage";
+        EXPECT_TRUE(OnStage(camera, target->GetTransform().GetPosition())) << what << ": a handle starts off the stage";
         target->OnBeginDrag();
     }
     rig.World().Step();
@@ -149,7 +157,7 @@ void PlayPose(RigFixture& rig, const LevelConfigData& level, const LevelBaseConf
     }
 
     for (IKRootBase* target : counted) {
-        DragToGoal(rig, *camera, *target, what + " " + target->GetGameObject().GetName());
+        DragToGoal(rig, camera, *target, what + " " + target->GetGameObject().GetName());
     }
     rig.World().Step(3);
     EXPECT_GE(girl.CalculateProgress(), ThreeStars) << what;
@@ -240,6 +248,89 @@ TEST(PoseContent, TheSecondDancerOfATwoDancerLevelReachesThreeStarsToo)
         }
     }
     EXPECT_GE(couples, 1);
+}
+
+// A posed partner holds one of her hands in one of his, in the target pose, and stands or kneels
+// on the floor.
+TEST(PoseContent, APartnerFigureHoldsHerHandAndStandsOnTheFloor)
+{
+    RigFixture rig;
+    const auto base = LevelBaseConfigData::LoadLevelBaseConfigData();
+    ASSERT_TRUE(base);
+    int partners = 0;
+    for (const PoseCase& row : PoseRows()) {
+        for (int pose : row.poses) {
+            const LevelConfigData level = Level(pose);
+            if (!level.m_isCoupleLevel || level.m_coupleType != ECoupleType::One_Character) {
+                continue;
+            }
+            ++partners;
+            const std::string what = "Level_" + std::to_string(pose);
+            rig.PoseAs(level, *base, 1);
+            const auto partnerPrefab = PrefabRegistry::Find(level.m_couplePoseRes);
+            ASSERT_NE(partnerPrefab, nullptr) << what << " " << level.m_couplePoseRes;
+            GameObject& partner = *Object::Instantiate(*partnerPrefab);
+            partner.GetTransform().SetPosition(level.m_couplePosition);
+            partner.GetTransform().SetRotation(Quat::Euler(level.m_coupleRotation));
+            Animator& animator = *partner.GetComponent<Animator>();
+            animator.SetController(Resources::Load<AnimatorController>(level.m_couplePoseController));
+            animator.Update(0.f);
+
+            float grip = 1e9f;
+            for (const char* hers : {"Bip001 L Hand", "Bip001 R Hand"}) {
+                for (const char* his : {"Bip001 L Hand", "Bip001 R Hand"}) {
+                    grip = std::min(grip, Vec3::Distance(RigFixture::Bone(rig.EndPose(), hers).GetPosition(),
+                                                         RigFixture::Bone(partner, his).GetPosition()));
+                }
+            }
+            EXPECT_LT(grip, 0.06f) << what << ": the partner does not hold her hand";
+            float lowest = 1e9f;
+            for (const char* bone : {"Bip001 L Foot", "Bip001 R Foot", "Bip001 L Calf", "Bip001 R Calf"}) {
+                lowest = std::min(lowest, RigFixture::Bone(partner, bone).GetPosition().y);
+            }
+            EXPECT_GT(lowest, 0.02f) << what << ": the partner sinks into the floor";
+            EXPECT_LT(lowest, 0.12f) << what << ": the partner floats";
+            Object::Destroy(partner);
+        }
+    }
+    EXPECT_GE(partners, 1);
+}
+
+// The finale pair stands on one spot facing the audience; their clips step them apart, both in view.
+TEST(PoseContent, TheCoupleFinaleStandsSideBySideInView)
+{
+    RigFixture rig;
+    int couples = 0;
+    for (const PoseCase& row : PoseRows()) {
+        for (int pose : row.poses) {
+            const LevelConfigData level = Level(pose);
+            if (!level.m_isCoupleLevel) {
+                continue;
+            }
+            ++couples;
+            const std::string what = "Level_" + std::to_string(pose);
+            EXPECT_TRUE(level.m_needResetRot) << what << ": the finale pair would keep the partner's facing";
+            const Camera& camera = MainCameraAt(level);
+            std::vector<Vector3> pelvises;
+            for (const auto& [res, controller] : {std::pair{level.m_finialShowGirlPoseRes, level.m_couplePoseWinGirlController},
+                                                  std::pair{level.m_finialShowBoyPoseRes, level.m_couplePoseWinBoyController}}) {
+                const auto prefab = PrefabRegistry::Find(res);
+                ASSERT_NE(prefab, nullptr) << what << " " << res;
+                GameObject& figure = *Object::Instantiate(*prefab);
+                figure.GetTransform().SetPosition(level.m_finialShowPosition);
+                Animator& animator = *figure.GetComponent<Animator>();
+                animator.SetController(Resources::Load<AnimatorController>(controller));
+                animator.Update(0.f);
+                animator.Update(3.f);  // the clip has ended
+                const Vector3 pelvis = RigFixture::Bone(figure, "Bip001 Pelvis").GetPosition();
+                EXPECT_TRUE(OnStage(camera, pelvis)) << what << " " << res << " is out of view";
+                pelvises.push_back(pelvis);
+                Object::Destroy(figure);
+            }
+            EXPECT_GT(std::abs(pelvises[0].x - pelvises[1].x), 0.9f) << what << ": the finale pair stand in each other";
+        }
+    }
+    EXPECT_EQ(couples, 3);
 }
 
 TEST(PoseContent, NoTwoPosesShareTheirGoals)

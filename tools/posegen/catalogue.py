@@ -1,4 +1,5 @@
 """Every pose clip, win clip and pose level the generator writes."""
+import rig
 from poses import (ARM_BACK, ARM_DEMI, ARM_FIRST, ARM_FORWARD, ARM_FORWARD_HIGH, ARM_HIGH, ARM_HIP, ARM_LOW,
                    ARM_SECOND, ARM_V, ARM_WING, BACK, DOWN, FIRST, FRONT, LEG_ATTITUDE_BACK, LEG_ATTITUDE_FRONT,
                    LEG_BACK_HIGH, LEG_BACK_PENCHE, LEG_CHAT, LEG_FONDU, LEG_FRONT_HIGH, LEG_KNEEL, LEG_KNEEL_FRONT,
@@ -51,12 +52,13 @@ class Level:
 class Couple:
     """The partner of a couple level. two_dancers: a second posable dancer instead of a posed figure."""
 
-    def __init__(self, pose, position, rotation_y, two_dancers=False, grounded=True):
+    def __init__(self, pose, position, rotation_y, two_dancers=False, grip=None):
         self.pose = pose
         self.position = position
         self.rotation_y = rotation_y
         self.two_dancers = two_dancers
-        self.grounded = grounded
+        self.grip = grip  # (her hand bone, the side of his arm that holds it)
+        self.skeleton = rig.GIRL if two_dancers else rig.BOY
 
 
 LEVELS = {
@@ -73,7 +75,7 @@ LEVELS = {
     6: Level("Plie in second", legs(LEG_PLIE_SECOND, LEG_PLIE_SECOND) + arms(ARM_DEMI, ARM_DEMI), anchor=True,
              starts=("start_01", "start_02"), win="win_single_02"),
     7: Level("Attitude", legs(LEG_STAND, LEG_ATTITUDE_BACK) + arms(ARM_SECOND, ARM_HIGH),
-             yaw=45.0, starts=("start_02",), win="win_single_03"),
+             yaw=-90.0, starts=("start_02",), win="win_single_03"),
     8: Level("Developpe to the side", legs(LEG_STAND, LEG_SIDE_HIGH) + arms(ARM_SECOND, ARM_HIGH),
              starts=("start_03",), win="win_single_04"),
     9: Level("Ecarte", legs(LEG_SIDE_MID, LEG_STAND) + arms(ARM_HIGH, ARM_SECOND) + spine(z=-10.0, head=(0, 20, 8)),
@@ -98,11 +100,13 @@ LEVELS = {
               starts=("start_01",), win="win_single_02"),
     19: Level("Supported arabesque", legs(LEG_STAND, LEG_BACK_HIGH) + arms(ARM_FORWARD_HIGH, ARM_HIGH) + ARABESQUE_LEAN,
               yaw=90.0, starts=("start_02",), win="win_single_03",
-              couple=Couple(legs(LEG_STAND, LEG_STAND) + arms(ARM_LOW, ARM_FORWARD), (1.0, 0.0, 0.15), -90.0)),
-    20: Level("Attitude with your partner",
-              legs(LEG_STAND, LEG_ATTITUDE_BACK) + arms(ARM_HIGH, ARM_SECOND),
+              couple=Couple(legs(LEG_STAND, LEG_STAND) + arms(ARM_LOW, ARM_FORWARD), (1.05, 0.0, 0.1), -90.0,
+                            grip=("Bip001 L Hand", "R"))),
+    20: Level("Attitude with your partner", legs(LEG_STAND, LEG_ATTITUDE_BACK)
+              + arms(ARM_HIGH, Limb((0.04, -0.18, 0.42), DOWN)),
               yaw=90.0, starts=("start_03",), win="win_single_04",
-              couple=Couple(legs(LEG_KNEEL, LEG_KNEEL_FRONT) + arms(ARM_FORWARD_HIGH, ARM_HIP), (-0.55, 0.0, -0.25), 90.0)),
+              couple=Couple(legs(LEG_KNEEL, LEG_KNEEL_FRONT) + arms(ARM_HIGH, ARM_HIP), (0.75, 0.0, 0.05), -90.0,
+                            grip=("Bip001 R Hand", "R"))),
     21: Level("Grand plie", legs(Limb((-0.05, -0.48, 0.04), (1, 0, 0.3)), Limb((-0.05, -0.48, 0.04), (1, 0, 0.3)))
               + arms(ARM_SECOND, ARM_SECOND), anchor=True, starts=("start_01",)),
     22: Level("Dying swan", legs(LEG_KNEEL_FRONT, LEG_KNEEL) + arms(ARM_WING, ARM_WING) + spine(x=16.0, neck=(20, 0, 0)),
@@ -146,11 +150,15 @@ WINS = {
     "bravo": [(0.0, "start"), (0.4, FIRST + arms(ARM_FIRST, ARM_FIRST)),
               (0.9, legs(LEG_STAND, LEG_RETIRE) + arms(ARM_HIGH, ARM_HIGH)),
               (1.5, FIRST + arms(ARM_V, ARM_V) + spine(x=-4.0, head=(-10, 0, 0)))],
-    # The couple's finale: she curtsies with her hand in his, he bows.
+    # The couple's finale, both figures standing on one spot: she steps to its left, he to its right,
+    # and she curtsies with her hand towards his while he bows.
     "couple_girl_finale": [(0.0, "start"), (0.8, CURTSY_LEGS + arms(ARM_DEMI, ARM_SECOND) + spine(x=4.0, neck=(12, 0, 0)))],
     "couple_boy_finale": [(0.0, "start"), (0.8, legs(LEG_STAND, LEG_TENDU_FRONT)
                                            + arms(ARM_SECOND, Limb((-0.10, -0.22, 0.36), OUT)) + spine(x=18.0, neck=(15, 0, 0)))],
 }
+
+# Where a win clip puts its figure across the spot it stands on (the couple finale shares one spot).
+WIN_SHIFTS = {"couple_girl_finale": -0.55, "couple_boy_finale": 0.7}
 
 # Win controllers: name -> clip.
 WIN_CONTROLLERS = {

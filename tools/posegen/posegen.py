@@ -12,7 +12,8 @@ import os
 import sys
 
 import rig
-from catalogue import BASE, LEVELS, STARTS, WIN_CONTROLLERS, WINS
+from poses import Limb, arm
+from catalogue import BASE, LEVELS, STARTS, WIN_CONTROLLERS, WIN_SHIFTS, WINS
 
 ANCHOR_TYPES = ["Head", "LeftHand", "RightHand", "LeftFoot", "RightFoot", "Pelvis"]  # EAnchorUIType order
 MIN_TRAVEL = 0.12       # an anchor that travels less than this is set by the level, not dragged
@@ -24,19 +25,41 @@ SCREEN_X = (0.06, 0.94)  # the share of the screen the figure may use, left to r
 SCREEN_Y = (0.16, 0.78)  # bottom to top: the buttons below, the star bar and thumbnail above
 
 
-def ground(pose):
+def ground(pose, skeleton=rig.GIRL):
     """The pose lifted or lowered so its lowest foot (or a kneeling knee) rests on the floor."""
-    world = rig.world_positions(pose)
-    lowest = min(world["Bip001 L Foot"][1] - FOOT_HEIGHT, world["Bip001 R Foot"][1] - FOOT_HEIGHT,
-                 world["Bip001 L Calf"][1] - KNEE_HEIGHT, world["Bip001 R Calf"][1] - KNEE_HEIGHT)
+    world = rig.world_positions(pose, skeleton=skeleton)
+    size = skeleton[1] / rig.GIRL[1]
+    lowest = min(world["Bip001 L Foot"][1] - FOOT_HEIGHT * size, world["Bip001 R Foot"][1] - FOOT_HEIGHT * size,
+                 world["Bip001 L Calf"][1] - KNEE_HEIGHT * size, world["Bip001 R Calf"][1] - KNEE_HEIGHT * size)
     x, y, z = pose.pelvis_position
     return type(pose)(pose.bones, (x, round(y - lowest, 4), z))
+
+
+def partner_pose(couple, her):
+    """The partner on the floor; with a grip, his holding arm reaches her hand."""
+    pose = ground(couple.pose, couple.skeleton)
+    if couple.grip is None:
+        return pose
+    hand, side = couple.grip
+    positions, rotations = rig.world_transforms(pose, couple.rotation_y, couple.position, couple.skeleton)
+    shoulder = positions["Bip001 %s UpperArm" % side]
+    frame = rig.transpose(rotations["Bip001 %s Clavicle" % side])
+    x, y, z = rig.apply(frame, tuple(her[hand][i] - shoulder[i] for i in range(3)))
+    offsets = {name: offset for name, _, offset in couple.skeleton[0]}
+    lengths = (math.hypot(*offsets["Bip001 %s Forearm" % side]), math.hypot(*offsets["Bip001 %s Hand" % side]))
+    return pose + arm(side, Limb((x if side == "R" else -x, y, z), (0, -1, -0.3)), lengths)
 
 
 def lifted(pose, up):
     """A pose in the air: the pelvis raised above its standing height."""
     x, y, z = pose.pelvis_position
     return type(pose)(pose.bones, (x, y + up, z))
+
+
+def shifted(pose, across):
+    """The pose moved sideways on its spot."""
+    x, y, z = pose.pelvis_position
+    return type(pose)(pose.bones, (x + across, y, z))
 
 
 def clip_json(name, keys):
@@ -105,8 +128,8 @@ def camera_for(points):
     return [round(centre_x, 3), round(centre_y, 3), round(distance, 2)]
 
 
-def figure_points(pose, yaw, origin=(0.0, 0.0, 0.0)):
-    world = rig.world_positions(pose, yaw, origin)
+def figure_points(pose, yaw, origin=(0.0, 0.0, 0.0), skeleton=rig.GIRL):
+    world = rig.world_positions(pose, yaw, origin, skeleton)
     points = list(world.values())
     head = world["Bip001 Head"]
     points.append((head[0], head[1] + 0.2, head[2]))  # the top of the head and the hair bun
@@ -160,7 +183,7 @@ def level_json(n, level, target, couple_target):
         position = list(couple.position)
         two = couple.two_dancers
         partner_yaw = level.yaw if two else couple.rotation_y
-        points += figure_points(couple_target, partner_yaw, position)
+        points += figure_points(couple_target, partner_yaw, position, couple.skeleton)
         config.update({
             "m_coupleType": 1 if two else 0,
             "m_couplePoseController": "animators/poses/couple_%03d" % n,
@@ -173,6 +196,7 @@ def level_json(n, level, target, couple_target):
             "m_coupleDisplayRotation": [0.0, partner_yaw, 0.0],
             "m_finialShowGirlPoseRes": "girlModel/girl_final",
             "m_finialShowBoyPoseRes": "girlModel/girl_final" if two else "boyModel/boy_final",
+            "m_needResetRot": True,  # the finale pair faces the audience whatever the partner's facing
             "m_couplePoseWinGirlController": "animators/win/couple_win_girl",
             "m_couplePoseWinBoyController": "animators/win/couple_win_boy",
             "m_finialShowPosition": [round(position[0] / 2, 3), 0.0, 0.0],
@@ -192,7 +216,7 @@ def main():
         write_pose(root, "pose_%03d" % n, target)
         couple_target = None
         if level.couple is not None:
-            couple_target = ground(level.couple.pose)
+            couple_target = partner_pose(level.couple, rig.world_positions(target, level.yaw))
             write_pose(root, "couple_%03d" % n, couple_target)
         config, anchors = level_json(n, level, target, couple_target)
         write(os.path.join(root, "GLD/Levels", "Level_%d.json" % n), config)
@@ -202,7 +226,8 @@ def main():
             config["m_cameraPos"], " ".join("%s%s=%.2f" % ("*" if k in anchors else "", k, moves[k]) for k in ANCHOR_TYPES)))
     start = ground(STARTS["start_01"])
     for name, keys in WINS.items():
-        frames = [(t, start if pose == "start" else ground(pose)) for t, pose in keys]
+        shift = WIN_SHIFTS.get(name, 0.0)
+        frames = [(t, shifted(start if pose == "start" else ground(pose), shift)) for t, pose in keys]
         write(os.path.join(root, "animators/win", name + ".anim.json"), clip_json(name, frames))
     for name, clip in WIN_CONTROLLERS.items():
         write(os.path.join(root, "animators/win", name + ".controller.json"),

@@ -92,9 +92,9 @@ class Limb:
         self.end, self.bend, self.extra = end, bend, extra
 
 
-def arm(side, limb):
+def arm(side, limb, lengths=(0.25, 0.22)):
     rest = (-1.0, 0.0, 0.0) if side == "L" else (1.0, 0.0, 0.0)
-    return _limb(side, ("UpperArm", "Forearm", "Hand"), rest, (0.25, 0.22), limb.end, limb.bend, limb.extra)
+    return _limb(side, ("UpperArm", "Forearm", "Hand"), rest, lengths, limb.end, limb.bend, limb.extra)
 
 
 def leg(side, limb):

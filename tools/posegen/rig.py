@@ -3,42 +3,33 @@
 Rotations follow the engine's Euler order: Z first, then X, then Y (R = Ry * Rx * Rz), angles in
 degrees; world +x right, +y up, +z towards the audience; the dancer faces +z at yaw 0.
 """
+import json
 import math
+import os
 
-# name -> (parent, rest local offset in metres); the order is the clip's curve order.
-SKELETON = [
-    ("Bip001 Pelvis", None, (0.0, 0.0, 0.0)),
-    ("Bip001 Spine", "Bip001 Pelvis", (0.0, 0.09, 0.0)),
-    ("Bip001 Spine1", "Bip001 Spine", (0.0, 0.11, 0.0)),
-    ("Bip001 Spine2", "Bip001 Spine1", (0.0, 0.11, 0.0)),
-    ("Bip001 Neck", "Bip001 Spine2", (0.0, 0.13, 0.0)),
-    ("Bip001 Head", "Bip001 Neck", (0.0, 0.07, 0.0)),
-    ("Bip001 Ponytail", "Bip001 Head", (0.0, 0.08, -0.08)),
-    ("Bip001 Ponytail1", "Bip001 Ponytail", (0.0, -0.07, -0.02)),
-    ("Bip001 L Clavicle", "Bip001 Neck", (-0.03, -0.02, 0.0)),
-    ("Bip001 L UpperArm", "Bip001 L Clavicle", (-0.13, 0.0, 0.0)),
-    ("Bip001 L Forearm", "Bip001 L UpperArm", (-0.25, 0.0, 0.0)),
-    ("Bip001 L Hand", "Bip001 L Forearm", (-0.22, 0.0, 0.0)),
-    ("Bip001 L Finger2", "Bip001 L Hand", (-0.08, 0.0, 0.0)),
-    ("Bip001 R Clavicle", "Bip001 Neck", (0.03, -0.02, 0.0)),
-    ("Bip001 R UpperArm", "Bip001 R Clavicle", (0.13, 0.0, 0.0)),
-    ("Bip001 R Forearm", "Bip001 R UpperArm", (0.25, 0.0, 0.0)),
-    ("Bip001 R Hand", "Bip001 R Forearm", (0.22, 0.0, 0.0)),
-    ("Bip001 R Finger2", "Bip001 R Hand", (0.08, 0.0, 0.0)),
-    ("Bip001 L Thigh", "Bip001 Pelvis", (-0.085, -0.04, 0.0)),
-    ("Bip001 L Calf", "Bip001 L Thigh", (0.0, -0.41, 0.005)),
-    ("Bip001 L Foot", "Bip001 L Calf", (0.0, -0.40, -0.005)),
-    ("Bip001 L Toe0", "Bip001 L Foot", (0.0, -0.05, 0.09)),
-    ("Bip001 L Toe01", "Bip001 L Toe0", (0.0, 0.0, 0.04)),
-    ("Bip001 R Thigh", "Bip001 Pelvis", (0.085, -0.04, 0.0)),
-    ("Bip001 R Calf", "Bip001 R Thigh", (0.0, -0.41, 0.005)),
-    ("Bip001 R Foot", "Bip001 R Calf", (0.0, -0.40, -0.005)),
-    ("Bip001 R Toe0", "Bip001 R Foot", (0.0, -0.05, 0.09)),
-    ("Bip001 R Toe01", "Bip001 R Toe0", (0.0, 0.0, 0.04)),
-]
-PELVIS_HEIGHT = 0.92  # "Bip001" stands this high above the figure's root
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../content/resources")
+
+
+def load_skeleton(path):
+    """(bones as (name, parent, rest local offset) in clip order, the height of "Bip001")."""
+    with open(os.path.join(CONTENT, path), encoding="utf-8") as source:
+        root = json.load(source)
+    bones = []
+
+    def walk(node, parent):
+        for child in node.get("children", []):
+            if child["name"].startswith("Bip001 "):
+                bones.append((child["name"], parent, tuple(child.get("transform", {}).get("p", (0.0, 0.0, 0.0)))))
+                walk(child, child["name"])
+
+    walk(root, None)
+    return bones, root["transform"]["p"][1]
+
+
+GIRL = load_skeleton("girlModel/girl_skeleton.prefab.json")
+BOY = load_skeleton("boyModel/boy_skeleton.prefab.json")
+SKELETON = GIRL[0]
 PARENT = {name: parent for name, parent, _ in SKELETON}
-OFFSET = {name: offset for name, _, offset in SKELETON}
 
 # The bone each anchor node stands for.
 ANCHOR_BONES = {
@@ -80,23 +71,28 @@ def euler(x, y, z):
     return mul(_axis("y", y), mul(_axis("x", x), _axis("z", z)))
 
 
-def world_positions(pose, yaw=0.0, origin=(0.0, 0.0, 0.0)):
+def world_positions(pose, yaw=0.0, origin=(0.0, 0.0, 0.0), skeleton=GIRL):
     """World positions of every bone of a figure standing at origin, turned by yaw."""
+    return world_transforms(pose, yaw, origin, skeleton)[0]
+
+
+def world_transforms(pose, yaw=0.0, origin=(0.0, 0.0, 0.0), skeleton=GIRL):
+    """World positions and rotations of every bone of a figure on the given skeleton."""
+    bones, height = skeleton
     root = euler(0.0, yaw, 0.0)
     rotations, positions = {}, {}
-    for name, parent, offset in SKELETON:
+    for name, parent, offset in bones:
         local = euler(*pose.rotation(name))
         if parent is None:
             pelvis = pose.pelvis_position
-            p = (pelvis[0], PELVIS_HEIGHT + pelvis[1], pelvis[2])
-            moved = apply(root, p)
+            moved = apply(root, (pelvis[0], height + pelvis[1], pelvis[2]))
             positions[name] = tuple(origin[i] + moved[i] for i in range(3))
             rotations[name] = mul(root, local)
         else:
             moved = apply(rotations[parent], offset)
             positions[name] = tuple(positions[parent][i] + moved[i] for i in range(3))
             rotations[name] = mul(rotations[parent], local)
-    return positions
+    return positions, rotations
 
 
 def anchor_offsets(pose, yaw=0.0):
