@@ -41,6 +41,7 @@ constexpr float ThreeStars = 0.9f;       // the star bar's third threshold
 constexpr float MostBeforeDragging = 0.6f;  // the match with every handle picked up where it starts
 constexpr float DistinctGoal = 0.15f;    // two poses differ when one anchor's goal is this far apart
 constexpr float BodyTolerance = 0.05f;   // the solved body against the target figure
+constexpr float FieldOfView = 40.f;      // the "Level" scene's main camera
 
 struct PoseCase {
     int level = 0;                 // the funnel row's level
@@ -77,6 +78,7 @@ Camera& MainCameraAt(const LevelConfigData& level)
     object.GetTransform().SetPosition(level.m_cameraPos);
     object.GetTransform().SetRotation(Quat::Euler(0.f, 180.f, 0.f));
     Camera& camera = object.AddComponent<Camera>();
+    camera.SetFieldOfView(FieldOfView);
     object.AddComponent<MainCameraFlag>();
     return camera;
 }

@@ -109,7 +109,9 @@ LEVELS = {
                             grip=("Bip001 R Hand", "R"))),
     21: Level("Grand plie", legs(Limb((-0.05, -0.48, 0.04), (1, 0, 0.3)), Limb((-0.05, -0.48, 0.04), (1, 0, 0.3)))
               + arms(ARM_SECOND, ARM_SECOND), anchor=True, starts=("start_01",)),
-    22: Level("Dying swan", legs(LEG_KNEEL_FRONT, LEG_KNEEL) + arms(ARM_WING, ARM_WING) + spine(x=16.0, neck=(20, 0, 0)),
+    22: Level("Dying swan", legs(LEG_KNEEL_FRONT, LEG_KNEEL)
+              + arms(Limb((0.06, -0.30, 0.34), OUT, (0, 0, 30)), Limb((0.10, -0.10, 0.42), DOWN, (0, 0, 30)))
+              + spine(x=16.0, neck=(20, 0, 0)),
               yaw=90.0, anchor=True, starts=("start_02",), win="win_single_02"),
     23: Level("Developpe to the front", legs(LEG_STAND, LEG_FRONT_HIGH) + arms(ARM_HIGH, ARM_FORWARD_HIGH),
               yaw=90.0, starts=("start_03",), win="win_single_03"),

@@ -19,7 +19,7 @@ ANCHOR_TYPES = ["Head", "LeftHand", "RightHand", "LeftFoot", "RightFoot", "Pelvi
 MIN_TRAVEL = 0.12       # an anchor that travels less than this is set by the level, not dragged
 FOOT_HEIGHT = 0.07      # the ankle of a standing foot above the floor
 KNEE_HEIGHT = 0.05      # a kneeling knee's bone above the floor
-FIELD_OF_VIEW = 60.0    # the main camera's vertical field of view, degrees
+FIELD_OF_VIEW = 40.0    # the "Level" scene's main camera: vertical field of view, degrees
 ASPECT = 720.0 / 1280.0
 SCREEN_X = (0.06, 0.94)  # the share of the screen the figure may use, left to right
 SCREEN_Y = (0.16, 0.78)  # bottom to top: the buttons below, the star bar and thumbnail above
@@ -99,8 +99,9 @@ def controlled(level, target):
     least = {k: min(travel(STARTS[s], target, level.yaw)[k] for s in level.starts) for k in ANCHOR_TYPES}
     chosen = [k for k in ANCHOR_TYPES[:5] if least[k] >= MIN_TRAVEL]
     if level.anchor:
-        # Dragging the pelvis carries the feet; only feet in the player's hands keep to the floor.
-        chosen = [k for k in ANCHOR_TYPES[:5] if k in chosen or k.endswith("Foot")] + ["Pelvis"]
+        # Dragging the pelvis carries an ignored limb along, away from the goal it was set on;
+        # only limbs in the player's hands can be put back (and feet kept on the floor).
+        chosen = [k for k in ANCHOR_TYPES[:5] if k in chosen or k != "Head"] + ["Pelvis"]
     if "Head" not in chosen:
         # The spine and head follow only a dragged head: a pose that bends them needs the head.
         for bone in ("Spine", "Spine1", "Spine2", "Neck", "Head"):
@@ -192,7 +193,8 @@ def level_json(n, level, target, couple_target):
             "m_coupleDisplayPoseRes": "girlModel/girl_pose_origin" if two else "boyModel/boy_pose",
             "m_couplePosition": position,
             "m_coupleRotation": [0.0, partner_yaw, 0.0],
-            "m_coupleDisplayPosition": position,
+            # The thumbnail centres the pair on its mount.
+            "m_coupleDisplayPosition": [round(position[0] / 2, 3), position[1], position[2]],
             "m_coupleDisplayRotation": [0.0, partner_yaw, 0.0],
             "m_finialShowGirlPoseRes": "girlModel/girl_final",
             "m_finialShowBoyPoseRes": "girlModel/girl_final" if two else "boyModel/boy_final",
@@ -201,6 +203,8 @@ def level_json(n, level, target, couple_target):
             "m_couplePoseWinBoyController": "animators/win/couple_win_boy",
             "m_finialShowPosition": [round(position[0] / 2, 3), 0.0, 0.0],
             "m_overrideModelId": 30000003 if two else 0,
+            "m_girlOffset": True,
+            "m_displayOffset": [round(-position[0] / 2, 3), 0.0, 0.0],
         })
     config["m_cameraPos"] = camera_for(points)
     return config, anchors
