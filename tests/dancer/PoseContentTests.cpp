@@ -4,6 +4,7 @@
 #include "MathAssertions.h"
 #include "game/RigFixture.h"
 #include "dancer/Character.h"
+#include "dancer/DescendantSearch.h"
 #include "dancer/IKRootBase.h"
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"
@@ -182,6 +183,36 @@ void PlayPose(RigFixture& rig, const LevelConfigData& level, const LevelBaseConf
     }
 }
 
+// A figure standing or kneeling: her lowest ankle or knee just above the floor.
+void ExpectOnTheFloor(GameObject& figure, const std::string& what)
+{
+    float lowest = 1e9f;
+    for (const char* name : {"Bip001 L Foot", "Bip001 R Foot", "Bip001 L Calf", "Bip001 R Calf"}) {
+        const Transform* bone = FindDescendant(figure.GetTransform(), name);
+        ASSERT_NE(bone, nullptr) << what << " has no " << name;
+        lowest = std::min(lowest, bone->GetPosition().y);
+    }
+    EXPECT_GT(lowest, 0.02f) << what << " sinks into the floor";
+    EXPECT_LT(lowest, 0.12f) << what << " floats";
+}
+
+// Poses a new figure of a template with a controller, played to the end of its clip.
+GameObject& Posed(const std::string& figure, const std::string& controller, Vector3 position = {})
+{
+    const auto prefab = PrefabRegistry::Find(figure);
+    GameObject* posed = prefab != nullptr ? Object::Instantiate(*prefab) : nullptr;
+    Animator* animator = posed != nullptr ? posed->GetComponent<Animator>() : nullptr;
+    if (animator == nullptr) {
+        ADD_FAILURE() << figure << " is no animated figure";
+        return GameObject::Create(figure);
+    }
+    posed->GetTransform().SetPosition(position);
+    animator->SetController(Resources::Load<AnimatorController>(controller));
+    animator->Update(0.f);
+    animator->Update(3.f);
+    return *posed;
+}
+
 // Each counted anchor's goal on the drag plane, seen from the end pose's pelvis.
 std::map<std::string, Vector3> Goals(RigFixture& rig)
 {
@@ -269,14 +300,8 @@ TEST(PoseContent, APartnerFigureHoldsHerHandAndStandsOnTheFloor)
             ++partners;
             const std::string what = "Level_" + std::to_string(pose);
             rig.PoseAs(level, *base, 1);
-            const auto partnerPrefab = PrefabRegistry::Find(level.m_couplePoseRes);
-            ASSERT_NE(partnerPrefab, nullptr) << what << " " << level.m_couplePoseRes;
-            GameObject& partner = *Object::Instantiate(*partnerPrefab);
-            partner.GetTransform().SetPosition(level.m_couplePosition);
+            GameObject& partner = Posed(level.m_couplePoseRes, level.m_couplePoseController, level.m_couplePosition);
             partner.GetTransform().SetRotation(Quat::Euler(level.m_coupleRotation));
-            Animator& animator = *partner.GetComponent<Animator>();
-            animator.SetController(Resources::Load<AnimatorController>(level.m_couplePoseController));
-            animator.Update(0.f);
 
             float grip = 1e9f;
             for (const char* hers : {"Bip001 L Hand", "Bip001 R Hand"}) {
@@ -286,12 +311,7 @@ TEST(PoseContent, APartnerFigureHoldsHerHandAndStandsOnTheFloor)
                 }
             }
             EXPECT_LT(grip, 0.06f) << what << ": the partner does not hold her hand";
-            float lowest = 1e9f;
-            for (const char* bone : {"Bip001 L Foot", "Bip001 R Foot", "Bip001 L Calf", "Bip001 R Calf"}) {
-                lowest = std::min(lowest, RigFixture::Bone(partner, bone).GetPosition().y);
-            }
-            EXPECT_GT(lowest, 0.02f) << what << ": the partner sinks into the floor";
-            EXPECT_LT(lowest, 0.12f) << what << ": the partner floats";
+            ExpectOnTheFloor(partner, what + " partner");
             Object::Destroy(partner);
         }
     }
@@ -316,15 +336,11 @@ TEST(PoseContent, TheCoupleFinaleStandsSideBySideInView)
             std::vector<Vector3> pelvises;
             for (const auto& [res, controller] : {std::pair{level.m_finialShowGirlPoseRes, level.m_couplePoseWinGirlController},
                                                   std::pair{level.m_finialShowBoyPoseRes, level.m_couplePoseWinBoyController}}) {
-                const auto prefab = PrefabRegistry::Find(res);
-                ASSERT_NE(prefab, nullptr) << what << " " << res;
-                GameObject& figure = *Object::Instantiate(*prefab);
-                figure.GetTransform().SetPosition(level.m_finialShowPosition);
-                Animator& animator = *figure.GetComponent<Animator>();
-                animator.SetController(Resources::Load<AnimatorController>(controller));
-                animator.Update(0.f);
-                animator.Update(3.f);  // the clip has ended
-                const Vector3 pelvis = RigFixture::Bone(figure, "Bip001 Pelvis").GetPosition();
+                GameObject& figure = Posed(res, controller, level.m_finialShowPosition);
+                ExpectOnTheFloor(figure, what + " " + res);
+                const Transform* bone = FindDescendant(figure.GetTransform(), "Bip001 Pelvis");
+                ASSERT_NE(bone, nullptr) << what << " " << res;
+                const Vector3 pelvis = bone->GetPosition();
                 EXPECT_TRUE(OnStage(camera, pelvis)) << what << " " << res << " is out of view";
                 pelvises.push_back(pelvis);
                 Object::Destroy(figure);
@@ -398,5 +414,6 @@ TEST(PoseContent, EveryNamedClipAndControllerLoads)
     }
     for (const std::string& path : wins->m_controllers) {
         EXPECT_TRUE(hasState(path, "End")) << path;
+        ExpectOnTheFloor(Posed("girlModel/girl_pose_target", path), path);  // her ending keeps her on her feet
     }
 }
