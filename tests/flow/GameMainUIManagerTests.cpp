@@ -152,6 +152,32 @@ TEST(GameMainUIManager, PopupsAreMadeWhenMissingAndMadeAgainAfterTheyClose)
     EXPECT_NE(manager.LeadboardUI(), nullptr) << "the leaderboard is made anew once it destroyed itself";
 }
 
+namespace {
+// Hosts the menu's wait for the stage map and records its end.
+class MapWaiter : public Component {
+public:
+    Routine Wait(GameMainUIManager& menu)
+    {
+        co_await menu.SagaMapPop();
+        done = true;
+    }
+    bool done = false;
+};
+}  // namespace
+
+TEST(GameMainUIManager, WaitingForTheStageMapEndsWhenTheMapCloses)
+{
+    MainMenuWorld menu(4);
+    auto& waiter = GameObject::Create("Waiter").AddComponent<MapWaiter>();
+    waiter.StartRoutine(waiter.Wait(menu.Menu()));
+    ASSERT_TRUE(menu.Menu().IsSagaMapShowing());
+    menu.World().Step(3);
+    EXPECT_FALSE(waiter.done);
+    menu.Menu().StageSelectPop()->OnExitButton();
+    menu.World().Step(2);
+    EXPECT_TRUE(waiter.done);
+}
+
 TEST(GameMainUIManager, ShownPopupsSitAtThePopupRootsOriginAtScaleOne)
 {
     MainMenuWorld menu(4);
