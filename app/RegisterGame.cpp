@@ -4,6 +4,7 @@
 #include "dancer/DancerTemplates.h"
 #include "dancer/PoseLevelCanvasTemplate.h"
 #include "dancer/UIManager.h"
+#include "dancer/EnvironmentTemplates.h"
 #include "engine/scene/ExecutionOrder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
@@ -71,6 +72,7 @@ void RegisterGame()
     RegisterSpringBoneModelReaders();
     RegisterDancerTemplates();
     PrefabRegistry::Register(UIManager::TEMPLATE_PATH, &BuildPoseLevelCanvas);
+    RegisterEnvironmentTemplates();
     PrefabRegistry::Register(TextTip::TEMPLATE_PATH, &BuildTextTip);
     PrefabRegistry::Register(FlyCoin::TEMPLATE_PATH, &BuildFlyCoins);
     PrefabRegistry::Register(StarUI::STAR_TEMPLATE, &BuildFlyStar);

@@ -17,10 +17,11 @@ struct ShaderInfo {
     std::array<std::string_view, 3> properties;   // empty entries unused
 };
 
-constexpr std::array<ShaderInfo, 3> Shaders{{
+constexpr std::array<ShaderInfo, 4> Shaders{{
     {"Lit", {"_Color", "_MainTex", "_Mask"}},
     {"Unlit", {"_Color", "_MainTex", ""}},
     {"UI", {"_Color", "_MainTex", ""}},
+    {"Mirror", {"_Color", "_Ref", ""}},
 }};
 
 const ShaderInfo* FindShader(std::string_view name)

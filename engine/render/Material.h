@@ -13,8 +13,9 @@
 #include <vector>
 
 // A shader name with named colours, textures and floats.
-// Shaders: "Lit" (_Color, _MainTex, _Mask), "Unlit" and "UI" (_Color, _MainTex). "UI" draws
-// blended without depth writes; the others are opaque. A property exists when the shader declares
+// Shaders: "Lit" (_Color, _MainTex, _Mask), "Unlit" and "UI" (_Color, _MainTex), "Mirror"
+// (_Color, _Ref: a planar reflection read at each fragment's screen position). "UI" draws blended
+// without depth writes; the others are opaque. A property exists when the shader declares
 // it or when it has been set (authored materials may carry their own, like "_OutlineColor").
 class Material : public Asset {
 public:

@@ -14,12 +14,14 @@ uniform mat3 u_normalMatrix;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+out vec4 v_clip;
 void main()
 {
     v_normal = u_normalMatrix * a_normal;
     v_uv = a_uv;
     v_color = a_color;
     gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
+    v_clip = gl_Position;
 }
 )";
 
@@ -60,20 +62,38 @@ void main()
 }
 )";
 
+// The reflection texture is read where the fragment lands on screen: the mirror's camera saw the
+// reflected scene through the same projection, so that screen position is its reflected picture.
+constexpr std::string_view MirrorFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_clip;
+uniform vec4 u_color;
+uniform sampler2D u_mainTex;
+out vec4 o_color;
+void main()
+{
+    vec2 screen = v_clip.xy / v_clip.w * 0.5 + 0.5;
+    o_color = texture(u_mainTex, screen) * u_color * v_color;
+}
+)";
+
 }  // namespace
 
 std::unique_ptr<BuiltinShaders> BuiltinShaders::Create()
 {
     auto lit = ShaderProgram::Compile("Lit", CommonVertex, LitFragment);
     auto unlit = ShaderProgram::Compile("Unlit", CommonVertex, UnlitFragment);
-    if (!lit || !unlit) {
+    auto mirror = ShaderProgram::Compile("Mirror", CommonVertex, MirrorFragment);
+    if (!lit || !unlit || !mirror) {
         return nullptr;
     }
-    return std::unique_ptr<BuiltinShaders>(new BuiltinShaders(std::move(lit), std::move(unlit)));
+    return std::unique_ptr<BuiltinShaders>(new BuiltinShaders(std::move(lit), std::move(unlit), std::move(mirror)));
 }
 
-BuiltinShaders::BuiltinShaders(std::unique_ptr<ShaderProgram> lit, std::unique_ptr<ShaderProgram> unlit)
-    : m_lit(std::move(lit)), m_unlit(std::move(unlit))
+BuiltinShaders::BuiltinShaders(std::unique_ptr<ShaderProgram> lit, std::unique_ptr<ShaderProgram> unlit,
+                               std::unique_ptr<ShaderProgram> mirror)
+    : m_lit(std::move(lit)), m_unlit(std::move(unlit)), m_mirror(std::move(mirror))
 {
 }
 

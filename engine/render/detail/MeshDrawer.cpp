@@ -25,7 +25,8 @@ bool BindMaterial(RenderDevice& device, const Material& material, const glm::mat
                   const FrameLighting& lighting)
 {
     const bool lit = material.GetShader() == "Lit";
-    const GLuint mainTexture = SlotTexture(device, material.GetTexture("_MainTex"));
+    const bool mirror = material.GetShader() == "Mirror";
+    const GLuint mainTexture = SlotTexture(device, material.GetTexture(mirror ? "_Ref" : "_MainTex"));
     if (mainTexture == 0) {
         return false;
     }
@@ -34,7 +35,7 @@ bool BindMaterial(RenderDevice& device, const Material& material, const glm::mat
     if (maskTexture && mask == 0) {
         return false;
     }
-    const ShaderProgram& program = lit ? device.Shaders().Lit() : device.Shaders().Unlit();
+    const ShaderProgram& program = lit ? device.Shaders().Lit() : (mirror ? device.Shaders().Mirror() : device.Shaders().Unlit());
     program.Use();
     program.SetMat4("u_model", model);
     program.SetMat4("u_viewProjection", viewProjection);
