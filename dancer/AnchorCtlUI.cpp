@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/haptics/Haptics.h"
 #include "services/player/PlayerDataMgr.h"
@@ -18,6 +19,8 @@ constexpr int GreyStageItem = 20000007;
 constexpr float PelvisHandleSize = 75.f;
 constexpr float BodyHandleSize = 125.f;
 constexpr float PulseSeconds = 0.5f;
+// The level that teaches moving the dancer: its handles carry the "move" hand hint while shown.
+constexpr int MoveHintLevel = 8;
 }  // namespace
 
 bool AnchorCtlUI::IsGreyStage() { return PlayerDataMgr::Instance()->GetSelectedItemId(EItemType::Environment) == GreyStageItem; }
@@ -109,6 +112,15 @@ void AnchorCtlUI::SetEnable(bool enable)
     if (Image* image = m_image.Get()) {
         image->SetEnabled(enable && OnCheckIgnoreAnchor.CallOr(true, m_anchorType));
     }
+    if (CurrentLevel() == MoveHintLevel) {
+        ShowMoveHandTips(enable);
+    }
+}
+
+int AnchorCtlUI::CurrentLevel()
+{
+    LevelManager* levels = LevelManager::Instance();
+    return levels != nullptr ? levels->CurLevel() : 0;
 }
 
 bool AnchorCtlUI::IsShown() const

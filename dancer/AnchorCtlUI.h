@@ -31,6 +31,8 @@ public:
 
     // The stage whose handles are drawn grey and made from the manager's other template.
     [[nodiscard]] static bool IsGreyStage();
+    // The level in play; 0 outside the level sequence.
+    [[nodiscard]] static int CurrentLevel();
 
     void Awake() override;
     void Start() override;
@@ -41,7 +43,8 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
-    // Shown only when the level lets the player drag this anchor.
+    // Shown only when the level lets the player drag this anchor. On the move-teaching level the
+    // "move" hand hint shows and hides with the handle.
     void SetEnable(bool enable);
     void SetProgress(float progress);
     // Follows the descendant of `target` named `boneName` (depth first), else `target` itself.

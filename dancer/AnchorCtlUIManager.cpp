@@ -4,11 +4,18 @@
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
+#include "dancer/PoseLevel.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int GuideLevel = 1;
+}  // namespace
 
 void AnchorCtlUIManager::Awake() { m_instance = Handle<AnchorCtlUIManager>(this); }
 
@@ -106,6 +113,25 @@ void AnchorCtlUIManager::SetEnd()
             anchor->GetGameObject().SetActive(false);
         }
     }
+}
+
+void AnchorCtlUIManager::ShowGuide()
+{
+    const PoseLevel* level = PoseLevel::Instance();
+    if (AnchorCtlUI::CurrentLevel() != GuideLevel || level == nullptr || level->m_poseIndex != 0) {
+        return;
+    }
+    const auto leftHand = std::find_if(m_anchorList.begin(), m_anchorList.end(), [](const Handle<AnchorCtlUI>& anchor) {
+        return anchor && anchor->m_anchorType == EAnchorUIType::LeftHand;
+    });
+    GameObject* hand = m_guideHand.Get();
+    if (leftHand == m_anchorList.end() || hand == nullptr) {
+        Log::Warning("AnchorCtlUIManager->ShowGuide: no left hand handle or no guide hand; no guide shown");
+        return;
+    }
+    hand->GetTransform().SetLocalPosition((*leftHand)->GetTransform().GetLocalPosition());
+    hand->GetTransform().SetAsLastSibling();
+    SetGuideActive(true);
 }
 
 void AnchorCtlUIManager::SetGuideActive(bool active)

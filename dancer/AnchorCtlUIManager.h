@@ -33,6 +33,11 @@ public:
     void SetEnd();
     // Forgets the handles; their targets destroy them.
     void Dispose() { m_anchorList.clear(); }
+    // Nothing to prepare: handles take their progress from their targets every frame.
+    void SetStartProgress() {}
+    // The first-level guide: the guide hand over the left hand's handle, with its guides shown,
+    // at the first pose of level 1.
+    void ShowGuide();
     void SetGuideActive(bool active);
     // The template of limb and head handles for the selected stage.
     [[nodiscard]] GameObject* BodyAnchorTemp() const;

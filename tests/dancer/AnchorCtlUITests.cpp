@@ -6,6 +6,7 @@
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
 #include "dancer/MainCameraFlag.h"
+#include "dancer/PoseLevel.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/ik/BipedIk.h"
 
@@ -150,4 +152,54 @@ TEST(AnchorCtlUI, TheHintPulsesTowardsRedAndStopsOnItsRestingColour)
     hand.ShowHandTips(false);
     scene.rig.World().Step();
     EXPECT_EQ(hand.GetComponent<Image>()->GetColor(), AnchorCtlUI::DEFAULT_COLOR1);
+}
+
+TEST(AnchorCtlUI, TheGuideHandPointsAtTheLeftHandOnlyAtTheFirstPoseOfLevelOne)
+{
+    struct Case {
+        int level;
+        int poseIndex;
+        bool guided;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{1, 1, false}, Case{2, 0, false}}) {
+        HandleScene scene;
+        GameObject::Create("LevelManager").AddComponent<LevelManager>().ChangeCurLevel(c.level);
+        GameObject::Create("PoseLevel").AddComponent<PoseLevel>().m_poseIndex = c.poseIndex;
+        AnchorCtlUIManager& manager = *AnchorCtlUIManager::Instance();
+        Transform& canvas = *manager.m_moveAnchorTemp->GetTransform().GetParent();
+        GameObject& hand = GameObject::CreateUI("GuideHand", &canvas);
+        GameObject& guide = GameObject::CreateUI("GuideText", &canvas);
+        guide.SetActive(false);
+        manager.m_guideHand = Handle<GameObject>(&hand);
+        manager.m_guides = {Handle<GameObject>(&hand), Handle<GameObject>(&guide)};
+        hand.GetTransform().SetAsFirstSibling();
+
+        manager.ShowGuide();
+        const AnchorCtlUI& leftHand = *scene.rig.Girl().GetLeftHandFlag()->CtlUI();
+        EXPECT_EQ(guide.IsActiveSelf(), c.guided) << c.level << "/" << c.poseIndex;
+        if (c.guided) {
+            EXPECT_EQ(hand.GetTransform().GetLocalPosition(), leftHand.GetTransform().GetLocalPosition());
+            EXPECT_EQ(hand.GetTransform().GetSiblingIndex(), static_cast<int>(canvas.GetChildCount()) - 1);
+            // The first limb drag takes the guide away.
+            PointerEventData event;
+            scene.rig.Girl().GetLeftFootFlag()->CtlUI()->OnBeginDrag(event);
+            EXPECT_FALSE(guide.IsActiveSelf());
+        }
+    }
+}
+
+TEST(AnchorCtlUI, OnTheMoveTeachingLevelTheMoveHintShowsAndHidesWithTheHandles)
+{
+    for (const int level : {8, 7}) {
+        HandleScene scene;
+        GameObject::Create("LevelManager").AddComponent<LevelManager>().ChangeCurLevel(level);
+        AnchorCtlUI& pelvis = *scene.rig.Girl().GetPelvisFlag()->CtlUI();
+        GameObject& hint = GameObject::CreateUI("MoveHint", &pelvis.GetTransform());
+        hint.SetActive(false);
+        pelvis.m_moveHandTips = Handle<GameObject>(&hint);
+        AnchorCtlUIManager::Instance()->ShowAllAnchor();
+        EXPECT_EQ(hint.IsActiveSelf(), level == 8) << level;
+        pelvis.SetEnable(false);
+        EXPECT_FALSE(hint.IsActiveSelf()) << level;
+    }
 }
