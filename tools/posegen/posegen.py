@@ -50,16 +50,10 @@ def partner_pose(couple, her):
     return pose + arm(side, Limb((x if side == "R" else -x, y, z), (0, -1, -0.3)), lengths)
 
 
-def lifted(pose, up):
-    """A pose in the air: the pelvis raised above its standing height."""
+def moved(pose, across=0.0, up=0.0):
+    """The pose moved sideways on its spot, or raised into the air."""
     x, y, z = pose.pelvis_position
-    return type(pose)(pose.bones, (x, y + up, z))
-
-
-def shifted(pose, across):
-    """The pose moved sideways on its spot."""
-    x, y, z = pose.pelvis_position
-    return type(pose)(pose.bones, (x + across, y, z))
+    return type(pose)(pose.bones, (x + across, y + up, z))
 
 
 def clip_json(name, keys):
@@ -216,7 +210,7 @@ def main():
     for name, pose in STARTS.items():
         write_pose(root, name, ground(pose))
     for n, level in sorted(LEVELS.items()):
-        target = ground(level.pose) if level.grounded else lifted(level.pose, level.pelvis_up)
+        target = ground(level.pose) if level.grounded else moved(level.pose, up=level.pelvis_up)
         write_pose(root, "pose_%03d" % n, target)
         couple_target = None
         if level.couple is not None:
@@ -231,7 +225,7 @@ def main():
     start = ground(STARTS["start_01"])
     for name, keys in WINS.items():
         shift = WIN_SHIFTS.get(name, 0.0)
-        frames = [(t, shifted(start if pose == "start" else ground(pose), shift)) for t, pose in keys]
+        frames = [(t, moved(start if pose == "start" else ground(pose), across=shift)) for t, pose in keys]
         write(os.path.join(root, "animators/win", name + ".anim.json"), clip_json(name, frames))
     for name, clip in WIN_CONTROLLERS.items():
         write(os.path.join(root, "animators/win", name + ".controller.json"),
