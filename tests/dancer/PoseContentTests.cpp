@@ -10,6 +10,8 @@
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
 #include "dancer/MainCameraFlag.h"
+#include "dancer/ProgressUI.h"
+#include "dancer/UIManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/InputInjector.h"
@@ -38,11 +40,28 @@
 
 namespace {
 
-constexpr float ThreeStars = 0.9f;       // the star bar's third threshold
-constexpr float MostBeforeDragging = 0.6f;  // the match with every handle picked up where it starts
+constexpr float MostBeforeDragging = 0.6f;  // the match with every handle picked up where it starts, well short of three stars
 constexpr float DistinctGoal = 0.15f;    // two poses differ when one anchor's goal is this far apart
 constexpr float BodyTolerance = 0.05f;   // the solved body against the target figure
 constexpr float FieldOfView = 40.f;      // the "Level" scene's main camera
+
+// The match the star bar needs for its third star, as the pose level's canvas sets it. The first
+// call builds a world of its own, so it must come before any other.
+float ThreeStars()
+{
+    static const float threshold = [] {
+        RigFixture rig;
+        const auto prefab = PrefabRegistry::Find(UIManager::TEMPLATE_PATH);
+        GameObject* canvas = prefab != nullptr ? Object::Instantiate(*prefab) : nullptr;
+        const ProgressUI* progress = canvas != nullptr ? canvas->GetComponentInChildren<ProgressUI>(true) : nullptr;
+        if (progress == nullptr || progress->m_starProgressValue.size() != 3) {
+            ADD_FAILURE() << "the pose level's canvas has no three-star bar";
+            return 1.f;
+        }
+        return progress->m_starProgressValue.back();
+    }();
+    return threshold;
+}
 
 struct PoseCase {
     int level = 0;                 // the funnel row's level
@@ -163,7 +182,7 @@ void PlayPose(RigFixture& rig, const LevelConfigData& level, const LevelBaseConf
         DragToGoal(rig, camera, *target, what + " " + target->GetGameObject().GetName());
     }
     rig.World().Step(3);
-    EXPECT_GE(girl.CalculateProgress(), ThreeStars) << what;
+    EXPECT_GE(girl.CalculateProgress(), ThreeStars()) << what;
     for (IKRootBase* target : counted) {
         EXPECT_FLOAT_EQ(target->Progress(), 0.f) << what << " " << target->GetGameObject().GetName();
     }
@@ -230,6 +249,7 @@ std::map<std::string, Vector3> Goals(RigFixture& rig)
 
 TEST(PoseContent, EveryPoseOfEveryPoseRowReachesThreeStarsByDragging)
 {
+    ASSERT_LT(ThreeStars(), 1.f);  // read from the canvas before any stage is built
     std::vector<PoseCase> rows;
     {
         RigFixture rig;
@@ -258,6 +278,7 @@ TEST(PoseContent, EveryPoseOfEveryPoseRowReachesThreeStarsByDragging)
 // A second posable dancer stands beside the first; her own pose must be as winnable.
 TEST(PoseContent, TheSecondDancerOfATwoDancerLevelReachesThreeStarsToo)
 {
+    ASSERT_LT(ThreeStars(), 1.f);
     std::vector<PoseCase> rows;
     {
         RigFixture rig;
