@@ -1,5 +1,6 @@
 #include "dancer/GameUI.h"
 
+#include "dancer/AnchorCtlUIManager.h"
 #include "dancer/BackButton.h"
 #include "dancer/PoseLevel.h"
 #include "dancer/UIManager.h"
@@ -138,6 +139,9 @@ Routine GameUI::PlayStartAnim()
                 line->SetColor(Color(1.f, 1.f, 1.f, std::min(alpha, 1.f)));
             }
         }).SetEase(Ease::Linear);
+    }
+    if (AnchorCtlUIManager* anchors = AnchorCtlUIManager::Instance()) {
+        anchors->ShowGuide();
     }
     if (GameMainUIManager* menu = GameMainUIManager::Instance()) {
         HandleWidgets::SetShown(Handle<MainGamingUI>(menu->MainGamingUI()), true);

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/GameMainUIManager.h"
+#include "flow/MainGamingUI.h"
 #include "meta/GameRvButton.h"
 #include "meta/ResultPanelCoins_multiplier.h"
 #include "sdk/haptics/HapticsRecorder.h"
@@ -219,6 +221,21 @@ TEST(GameUI, TheCallToActionHoldsForASecondThenFades)
     EXPECT_LT(hud.m_ctaText->GetColor().a, 0.9f);
     screens.World().StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(hud.m_ctaText->GetColor().a, 0.f);
+}
+
+TEST(GameUI, TheStartAnimationEndsOnTheMenusInPlayScreen)
+{
+    PoseScreensWorld screens(2, false, [](TestMenu& menu) {
+        GameObject& screen = GameObject::CreateUI("MainGamingUI", &menu.manager->GetTransform());
+        menu.manager->m_gamingUI = Handle<MainGamingUI>(screen.AddComponent<MainGamingUI>());
+        screen.SetActive(false);
+    });
+    const GameObject& inPlay = screens.Menu().manager->MainGamingUI()->GetGameObject();
+    screens.Hud().Show();
+    screens.World().StepSeconds(1.4f);
+    EXPECT_FALSE(inPlay.IsActiveSelf()) << "not while the thumbnail returns";
+    screens.World().StepSeconds(0.2f);
+    EXPECT_TRUE(inPlay.IsActiveSelf());
 }
 
 TEST(GameUI, TheSkipButtonComesThirtySecondsAfterTheStartUnlessTheFinishCameFirst)
