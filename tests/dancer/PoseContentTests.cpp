@@ -45,22 +45,19 @@ constexpr float DistinctGoal = 0.15f;    // two poses differ when one anchor's g
 constexpr float BodyTolerance = 0.05f;   // the solved body against the target figure
 constexpr float FieldOfView = 40.f;      // the "Level" scene's main camera
 
-// The match the star bar needs for its third star, as the pose level's canvas sets it. The first
-// call builds a world of its own, so it must come before any other.
+// The match the star bar needs for its third star, as the pose level's canvas sets it. It builds
+// a world of its own, so no other may be open.
 float ThreeStars()
 {
-    static const float threshold = [] {
-        RigFixture rig;
-        const auto prefab = PrefabRegistry::Find(UIManager::TEMPLATE_PATH);
-        GameObject* canvas = prefab != nullptr ? Object::Instantiate(*prefab) : nullptr;
-        const ProgressUI* progress = canvas != nullptr ? canvas->GetComponentInChildren<ProgressUI>(true) : nullptr;
-        if (progress == nullptr || progress->m_starProgressValue.size() != 3) {
-            ADD_FAILURE() << "the pose level's canvas has no three-star bar";
-            return 1.f;
-        }
-        return progress->m_starProgressValue.back();
-    }();
-    return threshold;
+    RigFixture rig;
+    const auto prefab = PrefabRegistry::Find(UIManager::TEMPLATE_PATH);
+    GameObject* canvas = prefab != nullptr ? Object::Instantiate(*prefab) : nullptr;
+    const ProgressUI* progress = canvas != nullptr ? canvas->GetComponentInChildren<ProgressUI>(true) : nullptr;
+    if (progress == nullptr || progress->m_starProgressValue.size() != 3) {
+        ADD_FAILURE() << "the pose level's canvas has no three-star bar";
+        return 1.f;
+    }
+    return progress->m_starProgressValue.back();
 }
 
 struct PoseCase {
@@ -153,7 +150,7 @@ void DragToGoal(RigFixture& rig, const Camera& camera, IKRootBase& target, const
 // Sets one pose up (or the next pose of a row), checks how far its start is from the goal, drags
 // every counted handle home and checks the stars and the body.
 void PlayPose(RigFixture& rig, const LevelConfigData& level, const LevelBaseConfigData& base, std::size_t start,
-              bool next, Vector3 offset, const std::string& what)
+              bool next, Vector3 offset, float threeStars, const std::string& what)
 {
     rig.PoseAs(level, base, start, offset);
     const Camera& camera = MainCameraAt(level);
@@ -182,7 +179,7 @@ void PlayPose(RigFixture& rig, const LevelConfigData& level, const LevelBaseConf
         DragToGoal(rig, camera, *target, what + " " + target->GetGameObject().GetName());
     }
     rig.World().Step(3);
-    EXPECT_GE(girl.CalculateProgress(), ThreeStars()) << what;
+    EXPECT_GE(girl.CalculateProgress(), threeStars) << what;
     for (IKRootBase* target : counted) {
         EXPECT_FLOAT_EQ(target->Progress(), 0.f) << what << " " << target->GetGameObject().GetName();
     }
@@ -249,7 +246,7 @@ std::map<std::string, Vector3> Goals(RigFixture& rig)
 
 TEST(PoseContent, EveryPoseOfEveryPoseRowReachesThreeStarsByDragging)
 {
-    ASSERT_LT(ThreeStars(), 1.f);  // read from the canvas before any stage is built
+    const float threeStars = ThreeStars();
     std::vector<PoseCase> rows;
     {
         RigFixture rig;
@@ -269,7 +266,7 @@ TEST(PoseContent, EveryPoseOfEveryPoseRowReachesThreeStarsByDragging)
                 const std::size_t pick = std::min(start, level.m_originPoseController.size() - 1);
                 const std::string what = "level " + std::to_string(row.level) + " Level_" + std::to_string(row.poses[i]) +
                                          " start " + level.m_originPoseController[pick];
-                PlayPose(rig, level, *base, pick, i > 0, Vector3(0.f), what);
+                PlayPose(rig, level, *base, pick, i > 0, Vector3(0.f), threeStars, what);
             }
         }
     }
@@ -278,7 +275,7 @@ TEST(PoseContent, EveryPoseOfEveryPoseRowReachesThreeStarsByDragging)
 // A second posable dancer stands beside the first; her own pose must be as winnable.
 TEST(PoseContent, TheSecondDancerOfATwoDancerLevelReachesThreeStarsToo)
 {
-    ASSERT_LT(ThreeStars(), 1.f);
+    const float threeStars = ThreeStars();
     std::vector<PoseCase> rows;
     {
         RigFixture rig;
@@ -297,7 +294,7 @@ TEST(PoseContent, TheSecondDancerOfATwoDancerLevelReachesThreeStarsToo)
             ASSERT_TRUE(base);
             const Vector3 offset = level.m_couplePosition;
             level.m_poseController = level.m_couplePoseController;
-            PlayPose(rig, level, *base, 1, false, offset, "second dancer of Level_" + std::to_string(pose));
+            PlayPose(rig, level, *base, 1, false, offset, threeStars, "second dancer of Level_" + std::to_string(pose));
             EXPECT_GT(Vec3::Distance(offset, Vector3(0.f)), 0.9f) << "the two dancers overlap";
         }
     }

@@ -137,8 +137,8 @@ LEVELS = {
     32: Level("Leap with a bent knee", legs(Limb((0.05, 0.25, -0.50), (1, -0.5, 0), POINT), LEG_SPLIT_FRONT)
               + arms(ARM_HIGH, ARM_HIGH) + spine(x=-10.0, neck=(-15, 0, 0)),
               yaw=-90.0, anchor=True, grounded=False, pelvis_up=0.3, starts=("start_03",), win="win_single_04"),
-    33: Level("Bow to the audience", legs(Limb((0.0, -0.66, 0.12), FRONT, (0, 20, 0)), Limb((0.05, -0.74, -0.32), OUT, POINT))
-              + arms(ARM_SECOND, ARM_SECOND) + spine(x=16.0, neck=(15, 0, 0)), yaw=45.0, anchor=True,
+    33: Level("Bow to the audience", legs(Limb((0.0, -0.66, 0.10), FRONT, (0, 20, 0)), Limb((-0.14, -0.70, -0.30), OUT, POINT))
+              + arms(ARM_SECOND, ARM_SECOND) + spine(x=20.0, neck=(20, 0, 0)), yaw=15.0, anchor=True,
               starts=("start_01",)),
 }
 
