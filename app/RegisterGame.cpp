@@ -2,9 +2,9 @@
 
 #include "app/PreviewStage.h"
 #include "dancer/DancerTemplates.h"
+#include "dancer/EnvironmentTemplates.h"
 #include "dancer/PoseLevelCanvasTemplate.h"
 #include "dancer/UIManager.h"
-#include "dancer/EnvironmentTemplates.h"
 #include "engine/scene/ExecutionOrder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"

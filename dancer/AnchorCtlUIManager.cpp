@@ -1,10 +1,12 @@
 #include "dancer/AnchorCtlUIManager.h"
 
 #include "dancer/AnchorCtlUI.h"
+#include "dancer/GameUI.h"
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
 #include "dancer/PoseLevel.h"
+#include "dancer/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +17,20 @@
 
 namespace {
 constexpr int GuideLevel = 1;
+// The level whose heads-up display shows its own hand hint when the start animation ends.
+constexpr int HandHintLevel = 5;
+
+void ShowScreenHandHint()
+{
+    const UIManager* screens = UIManager::Instance();
+    const GameUI* hud = screens != nullptr ? screens->GameUI() : nullptr;
+    GameObject* hand = hud != nullptr ? hud->GuideTips() : nullptr;
+    if (hand == nullptr) {
+        Log::Warning("AnchorCtlUIManager->ShowGuide: no hand hint on the heads-up display");
+        return;
+    }
+    hand->SetActive(true);
+}
 }  // namespace
 
 void AnchorCtlUIManager::Awake() { m_instance = Handle<AnchorCtlUIManager>(this); }
@@ -118,7 +134,11 @@ void AnchorCtlUIManager::SetEnd()
 void AnchorCtlUIManager::ShowGuide()
 {
     const PoseLevel* level = PoseLevel::Instance();
-    if (AnchorCtlUI::CurrentLevel() != GuideLevel || level == nullptr || level->m_poseIndex != 0) {
+    const int current = AnchorCtlUI::CurrentLevel();
+    if (current != GuideLevel || level == nullptr || level->m_poseIndex != 0) {
+        if (current == HandHintLevel) {
+            ShowScreenHandHint();
+        }
         return;
     }
     const auto leftHand = std::find_if(m_anchorList.begin(), m_anchorList.end(), [](const Handle<AnchorCtlUI>& anchor) {

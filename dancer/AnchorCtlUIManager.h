@@ -36,7 +36,7 @@ public:
     // Nothing to prepare: handles take their progress from their targets every frame.
     void SetStartProgress() {}
     // The first-level guide: the guide hand over the left hand's handle, with its guides shown,
-    // at the first pose of level 1.
+    // at the first pose of level 1; on level 5 the heads-up display's hand hint instead.
     void ShowGuide();
     void SetGuideActive(bool active);
     // The template of limb and head handles for the selected stage.

@@ -6,7 +6,9 @@
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
 #include "dancer/MainCameraFlag.h"
+#include "dancer/GameUI.h"
 #include "dancer/PoseLevel.h"
+#include "dancer/UIManager.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
@@ -154,14 +156,15 @@ TEST(AnchorCtlUI, TheHintPulsesTowardsRedAndStopsOnItsRestingColour)
     EXPECT_EQ(hand.GetComponent<Image>()->GetColor(), AnchorCtlUI::DEFAULT_COLOR1);
 }
 
-TEST(AnchorCtlUI, TheGuideHandPointsAtTheLeftHandOnlyAtTheFirstPoseOfLevelOne)
+TEST(AnchorCtlUI, TheGuideHandPointsAtTheLeftHandAtTheFirstPoseOfLevelOneAndLevelFiveShowsTheScreensHint)
 {
     struct Case {
         int level;
         int poseIndex;
         bool guided;
+        bool screenHint;
     };
-    for (const Case& c : {Case{1, 0, true}, Case{1, 1, false}, Case{2, 0, false}}) {
+    for (const Case& c : {Case{1, 0, true, false}, Case{1, 1, false, false}, Case{2, 0, false, false}, Case{5, 0, false, true}}) {
         HandleScene scene;
         GameObject::Create("LevelManager").AddComponent<LevelManager>().ChangeCurLevel(c.level);
         GameObject::Create("PoseLevel").AddComponent<PoseLevel>().m_poseIndex = c.poseIndex;
@@ -173,10 +176,17 @@ TEST(AnchorCtlUI, TheGuideHandPointsAtTheLeftHandOnlyAtTheFirstPoseOfLevelOne)
         manager.m_guideHand = Handle<GameObject>(&hand);
         manager.m_guides = {Handle<GameObject>(&hand), Handle<GameObject>(&guide)};
         hand.GetTransform().SetAsFirstSibling();
+        UIManager& screens = GameObject::CreateUI("PoseLevelCanvas", &canvas).AddComponent<UIManager>();
+        GameUI& hud = GameObject::CreateUI("GameUI", &screens.GetTransform()).AddComponent<GameUI>();
+        GameObject& screenHint = GameObject::CreateUI("HandTips", &hud.GetTransform());
+        screenHint.SetActive(false);
+        hud.m_imageHandTips = Handle<GameObject>(&screenHint);
+        screens.m_gameUI = Handle<GameUI>(&hud);
 
         manager.ShowGuide();
         const AnchorCtlUI& leftHand = *scene.rig.Girl().GetLeftHandFlag()->CtlUI();
         EXPECT_EQ(guide.IsActiveSelf(), c.guided) << c.level << "/" << c.poseIndex;
+        EXPECT_EQ(screenHint.IsActiveSelf(), c.screenHint) << c.level << "/" << c.poseIndex;
         if (c.guided) {
             EXPECT_EQ(hand.GetTransform().GetLocalPosition(), leftHand.GetTransform().GetLocalPosition());
             EXPECT_EQ(hand.GetTransform().GetSiblingIndex(), static_cast<int>(canvas.GetChildCount()) - 1);
