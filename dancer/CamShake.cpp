@@ -11,7 +11,18 @@ constexpr float Offset = 0.005f;
 constexpr float ShakeSeconds = 0.3f;
 constexpr float StepSeconds = ShakeSeconds / 3.f;
 
-bool IsScreenHeld() { return Input::TouchCount() > 0 || Input::GetMouseButton(0); }
+// A touch that has just ended is still listed for its last frame; it no longer holds the screen.
+bool IsScreenHeld()
+{
+    if (Input::GetMouseButton(0)) {
+        return true;
+    }
+    if (Input::TouchCount() == 0) {
+        return false;
+    }
+    const ETouchPhase phase = Input::GetTouch(0).phase;
+    return phase != ETouchPhase::Ended && phase != ETouchPhase::Canceled;
+}
 }  // namespace
 
 void CamShake::Update()
