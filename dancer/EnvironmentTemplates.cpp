@@ -14,6 +14,8 @@
 
 namespace {
 constexpr int GroundLayer = 8;
+// The pose figures stand where the dancer stands and no camera shows them; neither does a mirror.
+constexpr int PoseFigureLayer = 9;
 constexpr std::array<std::string_view, 3> MirroredEnvironments{"env_004", "env_007", "show_012"};
 
 GameObject& BuildMirrored(BuildContext& context, const std::string& name)
@@ -21,7 +23,7 @@ GameObject& BuildMirrored(BuildContext& context, const std::string& name)
     GameObject* model = context.LoadModel("environments/" + name + "_model", nullptr);
     GameObject& environment = model != nullptr ? *model : context.Create(name);
     if (GameObject* glass = GameObjectUtility::FindInChildren(&environment, "Mirror")) {
-        glass->AddComponent<Vantel::Mirror>();
+        glass->AddComponent<Vantel::Mirror>().m_ReflectLayers = ~(1 << PoseFigureLayer);
     } else {
         Log::Warning("EnvironmentTemplates->BuildMirrored: " + name + " has no child \"Mirror\"");
     }

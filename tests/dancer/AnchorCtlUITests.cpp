@@ -1,6 +1,6 @@
 #include "dancer/AnchorCtlUI.h"
 
-#include "game/RigFixture.h"
+#include "game/HandleScene.h"
 #include "dancer/AnchorCtlUIManager.h"
 #include "dancer/Character.h"
 #include "dancer/IKTargetPelvisRoot.h"
@@ -26,52 +26,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The rig with its handles made from templates on an overlay canvas, seen by a main camera.
-struct HandleScene {
-    RigFixture rig;
-    Camera* camera = nullptr;
-
-    HandleScene()
-    {
-        GameObject& cameraObject = GameObject::Create("Main Camera");
-        cameraObject.GetTransform().SetPosition({0.f, 1.07f, 4.5f});
-        cameraObject.GetTransform().SetRotation(Quat::Euler(0.f, 180.f, 0.f));
-        camera = &cameraObject.AddComponent<Camera>();
-        cameraObject.AddComponent<MainCameraFlag>();
-        GameObject& canvas = GameObject::CreateUI("Canvas");
-        canvas.AddComponent<Canvas>();
-        AnchorCtlUIManager& manager = *AnchorCtlUIManager::Instance();
-        manager.m_bodyAnchorTemp = manager.m_bodyAnchorNormalTemp = Handle<GameObject>(&Template(canvas, "BodyAnchor"));
-        manager.m_moveAnchorTemp = Handle<GameObject>(&Template(canvas, "MoveAnchor"));
-        AnchorCtlUI::OnIsCoupleLevel.Set(canvas, [] { return false; });
-        rig.Init();
-        manager.ShowAllAnchor();
-        rig.World().Step();
-    }
-
-    // A handle template as the scene places it: a copyable image with its handle, kept inactive.
-    static GameObject& Template(GameObject& canvas, const std::string& name)
-    {
-        const Prefab prefab{"Test/" + name, [name](BuildContext& ctx) -> GameObject& {
-                                GameObject& made = ctx.CreateUI(name);
-                                made.AddComponent<Image>();
-                                made.AddComponent<AnchorCtlUI>();
-                                return made;
-                            }};
-        GameObject& made = *Object::Instantiate(prefab, &canvas.GetTransform());
-        made.SetActive(false);
-        return made;
-    }
-
-    [[nodiscard]] Vector2 ScreenOf(const AnchorCtlUI& handle) const
-    {
-        return RectTransformUtility::WorldToScreenPoint(nullptr, handle.GetTransform().GetPosition());
-    }
-};
-
-}  // namespace
 
 TEST(AnchorCtlUI, EachHandleSitsOverItsBoneOnScreenAfterTheBoneMoves)
 {
