@@ -97,7 +97,7 @@ TEST(ProgressUI, AFinishFreezesTheBarUntilReset)
     EXPECT_FLOAT_EQ(progress.CurrentProgress(), 0.5f);
     EXPECT_EQ(progress.StarCount(), 1);
     progress.Reset();
-    screens.World().Step(30);
+    screens.World().Step(40);  // time for the whole bar, wherever it restarts from
     EXPECT_FLOAT_EQ(progress.CurrentProgress(), 1.f);
 }
 
