@@ -167,8 +167,9 @@ void BuildPhotoFrame(BuildContext& context, GameUI& hud, Transform& screen)
 
 void BuildFinish(GameUI& hud, Transform& screen)
 {
-    Button& finish = TemplateUi::ColouredButton(screen, "TapToFinish", "DANCE", TemplateUi::Pink, Vector2(0.f, -500.f),
-                                                Vector2(360.f, 110.f));
+    // Low on the screen, below the dancer's feet and their handles.
+    Button& finish = TemplateUi::ColouredButton(screen, "TapToFinish", "DANCE", TemplateUi::Pink, Vector2(0.f, -568.f),
+                                                Vector2(340.f, 96.f));
     hud.m_tapToFinish = Handle<Button>(finish);
     hud.m_finishButtonText = Handle<Text>(finish.GetGameObject().GetComponentInChildren<Text>(true));
 
