@@ -25,6 +25,8 @@ STARTS = {
 # The base pose: arms straight out, legs straight down, so the reach of every limb is its length.
 BASE = P()
 
+# Two dancers hand in hand, each with her outer knee in retiré and her outer arm raised.
+SIDE_BY_SIDE = legs(LEG_STAND, LEG_RETIRE) + arms(ARM_SECOND, ARM_HIGH)
 ARABESQUE_LEAN = spine(x=9.0, head=(0, -20, 0))
 
 
@@ -122,10 +124,8 @@ LEVELS = {
               starts=("start_02",), win="win_single_04"),
     26: Level("Arabesque with raised arms", legs(LEG_STAND, LEG_BACK_HIGH) + arms(ARM_HIGH, ARM_HIGH) + ARABESQUE_LEAN,
               yaw=-90.0, starts=("start_03",), win="win_single_04"),
-    27: Level("Mirror écarté", legs(LEG_STAND, LEG_SIDE_MID) + arms(ARM_SECOND, ARM_HIGH),
-              starts=("start_01",), win="win_single_03",
-              couple=Couple((legs(LEG_STAND, LEG_SIDE_MID) + arms(ARM_SECOND, ARM_HIGH)).mirrored(),
-                            (-1.2, 0.0, 0.0), 0.0, two_dancers=True)),
+    27: Level("Retiré side by side", SIDE_BY_SIDE, starts=("start_01",), win="win_single_03",
+              couple=Couple(SIDE_BY_SIDE.mirrored(), (-1.2, 0.0, 0.0), 0.0, two_dancers=True)),
     28: Level("Écarté", legs(LEG_SIDE_MID, LEG_STAND) + arms(ARM_HIGH, ARM_SECOND) + spine(z=-10.0, head=(0, 20, 8)),
               starts=("start_02",)),
     29: Level("Lunge with arms up", legs(LEG_LUNGE_FRONT, LEG_LUNGE_BACK) + arms(ARM_HIGH, ARM_HIGH) + spine(x=-9.0),
