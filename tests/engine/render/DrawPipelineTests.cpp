@@ -189,3 +189,22 @@ TEST_F(DrawPipeline, ReadPixelsCopiesARectangleAndClipsToTheTarget)
     EXPECT_EQ(edge.GetPixels32()[3], Color32(0, 0, 0, 0)) << "outside the target stays as it was";
     RenderTexture::SetActive(nullptr);
 }
+
+TEST_F(DrawPipeline, AMirrorMaterialShowsItsReflectionWhereEachFragmentLandsOnScreen)
+{
+    // The reflection: red on its left half, blue on its right.
+    auto reflection = std::make_shared<RenderTexture>(Size, Size, 0);
+    ASSERT_TRUE(engine::detail::BeginTargetPass(Device(), *reflection, Rect(0.f, 0.f, Size / 2, Size), true, false, Color(1.f, 0.f, 0.f, 1.f)));
+    ASSERT_TRUE(engine::detail::BeginTargetPass(Device(), *reflection, Rect(Size / 2, 0.f, Size / 2, Size), true, false, Color(0.f, 0.f, 1.f, 1.f)));
+    auto mirror = std::make_shared<Material>("Mirror");
+    EXPECT_TRUE(mirror->HasProperty("_Ref"));
+    mirror->SetTexture("_Ref", reflection);
+    // A quad on the left of the screen shows the reflection's left half, one on the right its right
+    // half, whatever their own texture coordinates: each quad's inner edge has a uv from the other side.
+    const Mesh quad = MeshBuilder::Quad(Vector2(0.8f, 0.8f));
+    Draw({Call(quad, mirror, glm::translate(glm::mat4(1.f), glm::vec3(-0.5f, 0.f, 5.f))),
+          Call(quad, mirror, glm::translate(glm::mat4(1.f), glm::vec3(0.5f, 0.f, 5.f)))});
+    EXPECT_EQ(Read(m_target, 26, 32), Color32(255, 0, 0, 255));
+    EXPECT_EQ(Read(m_target, 38, 32), Color32(0, 0, 255, 255));
+    EXPECT_EQ(Read(m_target, 32, 5), Color32(64, 64, 64, 255));
+}
