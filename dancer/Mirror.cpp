@@ -57,7 +57,7 @@ Camera* Mirror::GetReflectionCamera(const Camera& viewer) const
     return found != m_ReflectionCameras.end() ? found->second.Get() : nullptr;
 }
 
-bool Mirror::CanRender(const Camera& /*current*/)
+bool Mirror::CanRender()
 {
     if (m_IsRenderPaused || m_IsRenderResuming || !IsActiveAndEnabled() || s_InsideRendering) {
         return false;
@@ -77,7 +77,7 @@ bool Mirror::CanRender(const Camera& /*current*/)
 
 void Mirror::OnWillRenderObject(Camera& current)
 {
-    if (!CanRender(current)) {
+    if (!CanRender()) {
         return;
     }
     InsideRenderingScope inside(s_InsideRendering);

@@ -45,7 +45,7 @@ public:
     int m_ReflectLayers = -1;
 
 private:
-    [[nodiscard]] bool CanRender(const Camera& current);
+    [[nodiscard]] bool CanRender();
     void CreateMirrorObjects(const Camera& current, Camera*& reflectionCamera);
     void UpdateCameraModes(const Camera& source, Camera& destination) const;
     void RenderReflection(Camera& current, Camera& reflectionCamera);
