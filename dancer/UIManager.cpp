@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/LevelManager.h"
+#include "services/helpers/LoadTool.h"
 #include "meta/HandleWidgets.h"
 
 int UIManager::CurrentLevel()
@@ -38,8 +39,7 @@ Transform* UIManager::UIRoot()
 
 Transform* UIManager::ShowUI(const std::string& path)
 {
-    const auto prefab = PrefabRegistry::Find(path);
-    if (!prefab) {
+    if (!PrefabRegistry::Has(path)) {
         Log::Error(MISSING_TEMPLATE + path);
         return nullptr;
     }
@@ -48,16 +48,13 @@ Transform* UIManager::ShowUI(const std::string& path)
         Log::Error("UIManager->ShowUI: there is no child \"" + POPUP_ROOT + "\" to hold " + path);
         return nullptr;
     }
-    GameObject* shown = Object::Instantiate(*prefab, root, false);
+    GameObject* shown = LoadTool::Instantiate(path, root, LoadTool::TransStayOption::Non);
     if (shown == nullptr) {
         Log::Error(MISSING_TEMPLATE + path);
         return nullptr;
     }
     if (RectTransform* rect = shown->GetRectTransform()) {
         UiFactory::Stretch(*rect);
-    } else {
-        shown->GetTransform().SetLocalPosition(Vector3(0.f));
-        shown->GetTransform().SetLocalScale(Vector3(1.f));
     }
     return &shown->GetTransform();
 }
