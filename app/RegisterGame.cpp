@@ -1,10 +1,10 @@
 #include "app/RegisterGame.h"
 
-#include "app/PreviewStage.h"
 #include "dancer/DancerTemplates.h"
 #include "dancer/EnvironmentTemplates.h"
 #include "dancer/PoseLevelCanvasTemplate.h"
 #include "dancer/UIManager.h"
+#include "dancer/PoseLevelScene.h"
 #include "engine/scene/ExecutionOrder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
@@ -49,14 +49,6 @@ void RegisterExecutionOrders()
     ExecutionOrder::Set<GameBeginUI>(-40);
     ExecutionOrder::Set<LoadingUI>(-30);
 }
-
-// Until the pose level exists, its placeholder stands on the preview stage, so the window and
-// screenshots show a scene.
-void BuildPreviewPoseLevel(BuildContext& context)
-{
-    BuildPlaceholderLevel(context, EGameType::Pose);
-    BuildPreviewStage(context);
-}
 }  // namespace
 
 void RegisterGame()
@@ -64,7 +56,7 @@ void RegisterGame()
     RegisterExecutionOrders();
     SceneRegistry::Register("Boot", &BuildStartScene);
     RegisterPlaceholderLevels();
-    SceneRegistry::Register(LevelFunnel::SceneNameOf(EGameType::Pose), &BuildPreviewPoseLevel);
+    SceneRegistry::Register(LevelFunnel::SceneNameOf(EGameType::Pose), &BuildPoseLevelScene);
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);

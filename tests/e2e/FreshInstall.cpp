@@ -40,6 +40,7 @@ TestWorldOptions GameOptions()
     options.registerGame = true;
     options.firstScene = "Boot";
     options.filePrefs = true;
+    options.placeholderLevels = true;  // the level sequence itself; the levels are played elsewhere
     return options;
 }
 

@@ -26,6 +26,7 @@ inline TestWorldOptions StartSceneOptions(std::filesystem::path content = FlowCo
     options.registerGame = true;
     options.firstScene = "Boot";
     options.filePrefs = filePrefs;
+    options.placeholderLevels = true;
     return options;
 }
 

@@ -1,6 +1,7 @@
 #include "TestWorld.h"
 
 #include "app/RegisterGame.h"
+#include "flow/PlaceholderLevel.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputInjector.h"
@@ -67,6 +68,9 @@ void TestWorld::Launch()
     PublisherSdk::Install(*m_engine, m_options.sdk);
     if (m_options.registerGame) {
         RegisterGame();
+    }
+    if (m_options.placeholderLevels) {
+        RegisterPlaceholderLevels();
     }
     if (!m_options.firstScene.empty()) {
         SceneManager::LoadScene(m_options.firstScene);

@@ -30,6 +30,7 @@ struct TestWorldOptions {
     bool filePrefs = false;  // file preferences in the temporary data folder
     int memoryMb = 4096;
     bool rendering = false;
+    bool placeholderLevels = false;  // every level scene is its placeholder: tests of the level sequence itself
     PublisherSdkOptions sdk = PublisherSdkOptions::Defaults(true);  // videos granted one frame after the request
 };
 

@@ -1,0 +1,171 @@
+#include "dancer/PoseLevelScene.h"
+
+#include "dancer/AnchorCtlUI.h"
+#include "dancer/AnchorCtlUIManager.h"
+#include "dancer/MainCameraFlag.h"
+#include "dancer/PoseLevel.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Log.h"
+#include "engine/math/Quat.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/BuildContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+
+#include <memory>
+
+namespace {
+constexpr int AnchorSortingOrder = -20;  // under the level's screens, which sit under the main menu
+constexpr float HandleSize = 125.f;
+constexpr float PelvisHandleSize = 75.f;
+// The thumbnail figure stands far off stage, so the main camera never sees it.
+const Vector3 ThumbnailStage{40.f, 0.f, 40.f};
+const Vector3 ThumbnailCameraOffset{0.f, 0.95f, 3.6f};
+const Vector3 MainCameraStart{0.f, 1.07f, 4.5f};
+const Vector3 CatPosition{-1.1f, 0.12f, -0.6f};
+const Vector3 IntroDancerPosition{0.f, 0.f, 0.f};
+const char* const IntroDance = "animators/win/win_single_01";
+
+Camera& AddCamera(BuildContext& context, const char* name, const Vector3& position, int cullingMask)
+{
+    GameObject& object = context.Create(name);
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetRotation(Quat::Euler(0.f, 180.f, 0.f));  // looking back at the dancer, who faces +z
+    Camera& camera = object.AddComponent<Camera>();
+    camera.SetFieldOfView(40.f);
+    camera.SetCullingMask(cullingMask);
+    return camera;
+}
+
+GameObject& BuildMainCamera(BuildContext& context)
+{
+    const int figures = Layers::GetMask({"PoseFigure", "Thumbnail"});
+    Camera& camera = AddCamera(context, "Main Camera", MainCameraStart, ~figures);
+    camera.SetBackgroundColor(Color(0.08f, 0.05f, 0.1f, 1.f));
+    camera.GetGameObject().SetTag("MainCamera");
+    camera.GetGameObject().AddComponent<MainCameraFlag>();
+    return camera.GetGameObject();
+}
+
+// The thumbnail camera draws only the figures, against a light backdrop; it renders before the
+// main camera, which clears over it, so it never shows on screen.
+Transform& BuildThumbnailCamera(BuildContext& context)
+{
+    Camera& camera = AddCamera(context, "PoseCamera", ThumbnailStage + ThumbnailCameraOffset, Layers::GetMask({"PoseFigure"}));
+    camera.SetDepth(-1.f);
+    camera.SetBackgroundColor(Color(0.96f, 0.9f, 0.93f, 1.f));
+    GameObject& mount = context.Create("PoseMount", &camera.GetTransform());
+    mount.GetTransform().SetPosition(ThumbnailStage);
+    mount.GetTransform().SetRotation(Quat::Identity);
+    return mount.GetTransform();
+}
+
+GameObject& BuildLight(BuildContext& context)
+{
+    GameObject& sun = context.Create("Directional Light");
+    sun.GetTransform().SetForward(Vector3(0.35f, -0.6f, -0.72f));
+    sun.AddComponent<Light>().SetIntensity(0.85f);
+    return sun;
+}
+
+GameObject& BuildCat(BuildContext& context)
+{
+    GameObject& cat = context.Create("Cat");
+    cat.GetTransform().SetPosition(CatPosition);
+    MeshRenderer& renderer = cat.AddComponent<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(MeshBuilder::Ellipsoid(Vector3(0.18f, 0.12f, 0.1f), 16)));
+    auto material = std::make_shared<Material>("Lit", "Cat");
+    material->SetColor(Color(0.95f, 0.62f, 0.3f, 1.f));
+    renderer.SetSharedMaterial(std::move(material));
+    return cat;
+}
+
+// The dancer of the first level's audition: she dances on her own while the level starts.
+GameObject* BuildIntroDancer(BuildContext& context)
+{
+    GameObject* girl = context.LoadModel("girlModel/girl_figure", nullptr);
+    if (girl == nullptr) {
+        Log::Warning("BuildPoseLevelScene: no intro dancer model");
+        return nullptr;
+    }
+    girl->SetName("GirlAnim");
+    girl->GetTransform().SetPosition(IntroDancerPosition);
+    Animator* animator = girl->GetComponent<Animator>();
+    if (animator == nullptr) {
+        animator = &girl->AddComponent<Animator>();
+    }
+    animator->SetController(Resources::Load<AnimatorController>(IntroDance));
+    girl->SetActive(false);
+    return girl;
+}
+
+GameObject& HandleTemplate(BuildContext& context, Transform& canvas, const char* name, const char* sprite, float size)
+{
+    ::Image& image = context.Ui().Image(canvas, name, Resources::Load<Sprite>(sprite), Vector2(size));
+    image.GetGameObject().AddComponent<AnchorCtlUI>();
+    image.GetGameObject().SetActive(false);
+    return image.GetGameObject();
+}
+
+// The handles' canvas: the templates the rig copies, the guide hand and the guide objects.
+void BuildAnchorCanvas(BuildContext& context)
+{
+    Canvas& canvas = context.Ui().Canvas("AnchorCanvas", AnchorSortingOrder);
+    AnchorCtlUIManager& manager = canvas.GetGameObject().AddComponent<AnchorCtlUIManager>();
+    Transform& root = canvas.GetTransform();
+    manager.m_bodyAnchorTemp = Handle<GameObject>(&HandleTemplate(context, root, "BodyAnchor", "UI/PoseLevel/anchor_ring", HandleSize));
+    manager.m_bodyAnchorNormalTemp =
+        Handle<GameObject>(&HandleTemplate(context, root, "BodyAnchorNormal", "UI/PoseLevel/anchor_ring", HandleSize));
+    manager.m_moveAnchorTemp = Handle<GameObject>(&HandleTemplate(context, root, "MoveAnchor", "UI/PoseLevel/anchor_dot", PelvisHandleSize));
+    ::Image& hand = context.Ui().Image(root, "GuideHand", Resources::Load<Sprite>("UI/PoseLevel/anchor_dot"), Vector2(60.f));
+    hand.SetColor(Color(1.f, 0.85f, 0.4f, 1.f));
+    hand.SetRaycastTarget(false);
+    hand.GetGameObject().SetActive(false);
+    manager.m_guideHand = Handle<GameObject>(&hand.GetGameObject());
+    manager.m_guides.emplace_back(&hand.GetGameObject());
+}
+
+void BuildScreens(BuildContext& context)
+{
+    if (context.Instantiate("UI/PoseLevelCanvas", nullptr) == nullptr) {
+        Log::Error("BuildPoseLevelScene: no template UI/PoseLevelCanvas; the level has no screens");
+    }
+}
+}  // namespace
+
+void BuildPoseLevelScene(BuildContext& context)
+{
+    RenderSettings::SetAmbientLight(Color(0.38f, 0.36f, 0.42f, 1.f));
+    GameObject& mainCamera = BuildMainCamera(context);
+    GameObject& light = BuildLight(context);
+    GameObject& root = context.Create("PoseRoot");
+    GameObject& pelvisRoot = context.Create("PelvisRoot", &root.GetTransform());
+    Transform& mount = BuildThumbnailCamera(context);
+    GameObject& environment = context.Create("EnvironmentRoot");
+    GameObject& cat = BuildCat(context);
+    GameObject* introDancer = BuildIntroDancer(context);
+    BuildAnchorCanvas(context);
+    BuildScreens(context);
+
+    PoseLevel& level = context.Create("PoseLevel").AddComponent<PoseLevel>();
+    level.m_root = Handle<Transform>(&root.GetTransform());
+    level.m_pelvisRoot = Handle<Transform>(&pelvisRoot.GetTransform());
+    level.m_camera = Handle<Transform>(&mount);
+    level.m_environmentRoot = Handle<Transform>(&environment.GetTransform());
+    level.m_cat = Handle<GameObject>(&cat);
+    level.m_girlAnim = Handle<GameObject>(introDancer);
+    level.m_dressNeedHideObjs = {Handle<GameObject>(&mainCamera), Handle<GameObject>(&light), Handle<GameObject>(&environment)};
+}

@@ -1,0 +1,216 @@
+#include "dancer/AnchorCtlUI.h"
+#include "dancer/AnchorCtlUIManager.h"
+#include "dancer/Character.h"
+#include "dancer/GameUI.h"
+#include "dancer/IKRootBase.h"
+#include "dancer/IKTargetHeadRoot.h"
+#include "dancer/IKTargetPelvisRoot.h"
+#include "dancer/IKTargetRoot.h"
+#include "dancer/PoseLevel.h"
+#include "dancer/ProgressUI.h"
+#include "dancer/UIManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Format.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "flow/LevelFunnelMgr.h"
+#include "flow/LevelManager.h"
+#include "framework/Event/GlobalEvent.h"
+#include "support/game/EventSpy.h"
+#include "support/game/PoseLevelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every anchor node under the rig's roots: what a set-up left in the scene.
+std::vector<std::string> NodesUnderRoots(const PoseLevel& level)
+{
+    std::vector<std::string> names;
+    const auto collect = [&names](const Transform& root, const auto& self) -> void {
+        for (Transform* child : root.Children()) {
+            if (child->GetGameObject().GetComponent<IKRootBase>() != nullptr && !child->GetGameObject().IsPendingDestroy()) {
+                names.push_back(child->GetGameObject().GetName());
+            }
+            self(*child, self);
+        }
+    };
+    collect(*level.m_root, collect);
+    return names;
+}
+
+int LiveHandles()
+{
+    int count = 0;
+    for (const Handle<AnchorCtlUI>& anchor : AnchorCtlUIManager::Instance()->GetAnchors()) {
+        count += anchor && !anchor->GetGameObject().IsPendingDestroy() ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+// The rig's hooks answer from the configuration of the pose in play when they are called: which
+// anchors the player may drag, and the height band of dragged anchors in either order of its ends.
+TEST(PoseLevel, TheRigsHooksAnswerForThePoseInPlay)
+{
+    PoseLevelWorld game(2);
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    PoseLevel& level = *PoseLevelWorld::Level();
+
+    struct ControlCase {
+        bool all;
+        std::vector<EAnchorUIType> listed;
+        std::set<EAnchorUIType> controllable;
+    };
+    const std::set<EAnchorUIType> every{EAnchorUIType::Head,     EAnchorUIType::LeftHand,  EAnchorUIType::RightHand,
+                                        EAnchorUIType::LeftFoot, EAnchorUIType::RightFoot, EAnchorUIType::Pelvis};
+    for (const ControlCase& c : std::vector<ControlCase>{{true, {}, every},
+                                                         {false, {EAnchorUIType::LeftHand, EAnchorUIType::Head},
+                                                          {EAnchorUIType::LeftHand, EAnchorUIType::Head}},
+                                                         {false, {}, {}}}) {
+        level.m_levelConfig.m_controlAllNode = c.all;
+        level.m_levelConfig.m_controlAnchorUI = c.listed;
+        for (EAnchorUIType type : every) {
+            EXPECT_EQ(Character::OnCheckIgnoreAnchor.Call(type), c.controllable.contains(type)) << ToString(type);
+            EXPECT_EQ(AnchorCtlUI::OnCheckIgnoreAnchor.Call(type), c.controllable.contains(type)) << ToString(type);
+        }
+    }
+
+    struct BandCase {
+        float z, w, y, clamped;
+    };
+    for (const BandCase& c : std::vector<BandCase>{{0.05f, 2.2f, 3.f, 2.2f}, {2.2f, 0.05f, 3.f, 2.2f}, {2.2f, 0.05f, -1.f, 0.05f},
+                                                   {0.05f, 2.2f, 1.f, 1.f}}) {
+        level.m_levelBaseConfig.Rect = Vector4(0.f, 0.f, c.z, c.w);
+        const Vector3 at(0.3f, c.y, -0.2f);
+        for (const Vector3& moved : {IKTargetRoot::OnAlignMoveRange.Call(at), IKTargetHeadRoot::OnAlignMoveRange.Call(at),
+                                     IKTargetPelvisRoot::OnAlignMoveRange.Call(at)}) {
+            EXPECT_EQ(moved, Vector3(0.3f, c.clamped, -0.2f)) << c.z << ".." << c.w << " at " << c.y;
+        }
+    }
+
+    level.m_levelConfig.m_isCoupleLevel = true;
+    level.m_levelConfig.m_winType = LevelWinType::Anchor_Position;
+    level.m_levelConfig.m_targetPoseRot = 37.f;
+    level.m_levelConfig.m_rotAxis = Vector3(1.f, 0.f, 0.f);
+    EXPECT_TRUE(AnchorCtlUI::OnIsCoupleLevel.Call());
+    EXPECT_EQ(IKTargetPelvisRoot::OnLevelWinType.Call(), LevelWinType::Anchor_Position);
+    EXPECT_EQ(IKTargetHeadRoot::OnGetRotAngle.Call(), 37.f);
+    EXPECT_EQ(IKTargetHeadRoot::OnGetRotAxis.Call(), Vector3(1.f, 0.f, 0.f));
+}
+
+// The set-up builds one dancer with her base, origin and target figures, a thumbnail of the target
+// and six handles; a missing pose leaves the scene without a dancer or a start screen.
+TEST(PoseLevel, SetsUpTheDancerHerFiguresAndTheThumbnail)
+{
+    PoseLevelWorld game(2);
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    PoseLevel& level = *PoseLevelWorld::Level();
+    ASSERT_NE(level.GirlPoseController(), nullptr);
+    EXPECT_EQ(level.CouplePoseController(), nullptr);
+    ASSERT_NE(level.BasePose(), nullptr);
+    EXPECT_EQ(level.BasePose()->GetName(), "BasePose");
+    EXPECT_EQ(level.OriginPose()->GetName(), "OriginPose");
+    ASSERT_NE(level.TargetPose(), nullptr);
+    ASSERT_NE(level.PoseAnimator(), nullptr);
+    EXPECT_EQ(level.PoseAnimator()->GetGameObject().GetName(), "PoseGirl");
+    EXPECT_EQ(level.PoseAnimator()->GetGameObject().GetTransform().GetParent(), level.m_camera.Get());
+    ASSERT_NE(level.Texture(), nullptr) << "the thumbnail is rendered once the figure stood";
+    EXPECT_EQ(level.Texture()->GetWidth(), PoseLevel::ThumbnailSize);
+    EXPECT_FALSE(level.m_camera->GetParent()->GetGameObject().IsActiveSelf()) << "its camera is off after the capture";
+    EXPECT_EQ(NodesUnderRoots(level).size(), 6u);
+    EXPECT_EQ(LiveHandles(), 6);
+}
+
+// A row of two poses on a level above 1: the end of the first pose re-targets the same nodes and
+// handles for the second, shows the start screen again and restarts the bar, which then fills
+// from the new pose's match and does not finish the new pose by itself.
+TEST(PoseLevel, AChainedPoseReplacesThePreviousPoseOnEveryLevel)
+{
+    PoseLevelWorld game(8);
+    ASSERT_EQ(LevelFunnelMgr::Instance()->PoseLevel().size(), 2u) << "level 8 chains two poses";
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    game.TapStart();
+    ASSERT_TRUE(game.StepUntilHandlesShown());
+    PoseLevel& level = *PoseLevelWorld::Level();
+    const std::vector<std::string> nodes = NodesUnderRoots(level);
+    IKRootBase* leftHand = level.GirlPoseController()->GetLeftHandFlag();
+    EventSpy events;
+    game.DragAllToGoals();
+    ASSERT_TRUE(game.World().StepUntil([&level] { return level.m_poseIndex == 1; }, 600)) << "three stars end the first pose";
+    EXPECT_EQ(events.Count("EndGame"), 1);
+    EXPECT_FALSE(level.IsGameEnd());
+
+    ASSERT_TRUE(game.StepUntilStartScreen()) << "the second pose starts from the start screen";
+    EXPECT_EQ(NodesUnderRoots(level), nodes) << "the same six nodes, no second set";
+    EXPECT_EQ(LiveHandles(), 6);
+    EXPECT_EQ(level.GirlPoseController()->GetLeftHandFlag(), leftHand);
+    EXPECT_EQ(events.Count("DisableDrag"), 2) << "drags stopped at the automatic finish and resumed for the next pose";
+    game.TapStart();
+    ProgressUI& bar = *UIManager::Instance()->ProgressUI();
+    game.World().StepSeconds(1.f);
+    EXPECT_LT(bar.StarCount(), 3) << "the bar follows the new pose";
+    EXPECT_EQ(level.m_poseIndex, 1);
+    EXPECT_EQ(events.Count("EndGame"), 1) << "no finish carried over from the first pose";
+
+    ASSERT_TRUE(game.StepUntilHandlesShown());
+    game.DragAllToGoals();
+    ASSERT_TRUE(game.World().StepUntil([&level] { return level.IsGameEnd(); }, 600)) << "the last pose ends the level";
+    EXPECT_EQ(level.Stars(), 3);
+}
+
+// A rewarded skip ends the whole row at once with three stars, even on its first pose.
+TEST(PoseLevel, ASkipOnTheFirstOfTwoPosesEndsTheLevelWithThreeStars)
+{
+    PoseLevelWorld game(8);
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    game.TapStart();
+    ASSERT_TRUE(game.StepUntilHandlesShown());
+    PoseLevel& level = *PoseLevelWorld::Level();
+    GlobalEvent::DispatchEvent("SkipGame", {3});
+    EXPECT_TRUE(level.IsGameEnd());
+    EXPECT_EQ(level.Stars(), 3);
+    EXPECT_EQ(level.m_poseIndex, 0);
+    ASSERT_TRUE(game.AnswerLevelEndUntil([] { return LevelManager::Instance()->CurLevel() == 9; }));
+    EXPECT_EQ(Prefs::GetInt(Format(PoseLevel::POSE_LEVEL_KEY, 8)), 3);
+}
+
+// A finish that does not beat the stored stars keeps them and flies none, but still pays.
+TEST(PoseLevel, AFinishBelowTheBestStarsKeepsThemAndStillPays)
+{
+    PoseLevelWorld game(2);
+    Prefs::SetInt(Format(PoseLevel::POSE_LEVEL_KEY, 2), 3);
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    game.TapStart();
+    ASSERT_TRUE(game.StepUntilHandlesShown());
+    const int coins = Prefs::GetInt("GAME_CURRENCY_MONEY");
+    EventSpy events;
+    game.DragAllToGoals();
+    ASSERT_TRUE(game.AnswerLevelEndUntil([] { return LevelManager::Instance()->CurLevel() == 3; }));
+    EXPECT_EQ(Prefs::GetInt(Format(PoseLevel::POSE_LEVEL_KEY, 2)), 3);
+    EXPECT_EQ(Prefs::GetInt("GAME_CURRENCY_MONEY"), coins + 3 * (LevelFunnelMgr::Instance()->GetLevelFunnelsByLevel(2)->level_coin / 3));
+    EXPECT_EQ(events.Count("NextFunnel"), 1);
+}
+
+// Once the scene is gone the level is absent: its hooks fall silent and its events reach nothing.
+TEST(PoseLevel, LeavesNothingBoundOnceItsSceneIsGone)
+{
+    PoseLevelWorld game(2);
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    GlobalEvent::DispatchEvent("RetryFunnel");
+    ASSERT_TRUE(game.World().StepUntil([] { return PoseLevel::Instance() == nullptr; }, 120));
+    EXPECT_FALSE(Character::OnCheckIgnoreAnchor.IsBound());
+    EXPECT_FALSE(IKTargetRoot::OnAlignMoveRange.IsBound());
+    EXPECT_FALSE(IKTargetHeadRoot::OnGetRotAngle.IsBound());
+    GlobalEvent::DispatchEvent("EndGame", {3});
+    GlobalEvent::DispatchEvent("SkipGame", {3});
+    ASSERT_TRUE(game.StepUntilStartScreen()) << "the reloaded level starts as new";
+    EXPECT_FALSE(PoseLevelWorld::Level()->IsGameEnd());
+}

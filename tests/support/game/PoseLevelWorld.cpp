@@ -1,0 +1,278 @@
+#include "support/game/PoseLevelWorld.h"
+
+#include "dancer/AnchorCtlUI.h"
+#include "dancer/Character.h"
+#include "dancer/DescendantSearch.h"
+#include "dancer/GameUI.h"
+#include "dancer/IKRootBase.h"
+#include "dancer/IKTargetHeadRoot.h"
+#include "dancer/IKTargetPelvisRoot.h"
+#include "dancer/IKTargetRoot.h"
+#include "dancer/MainCameraFlag.h"
+#include "dancer/PoseLevel.h"
+#include "dancer/StartUI.h"
+#include "dancer/UIManager.h"
+#include "engine/input/InputInjector.h"
+#include "engine/input/ScreenPointOf.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "flow/GameMainUIManager.h"
+#include "flow/LevelFunnelMgr.h"
+#include "flow/LevelManager.h"
+#include "meta/LeaderBoardPup.h"
+#include "meta/ResultPanelCoins_multiplier.h"
+#include "meta/StorylineUI.h"
+#include "meta/UnlockUI.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace {
+
+TestWorldOptions FreshInstallOptions(bool rendering)
+{
+    TestWorldOptions options;
+    options.content = GameContent();
+    options.registerGame = true;
+    options.firstScene = "Boot";
+    options.filePrefs = true;
+    options.rendering = rendering;
+    return options;
+}
+
+// The bone of the target figure that each anchor node stands for.
+const std::string& BoneOf(const IKRootBase& target)
+{
+    static const std::map<std::string, std::string, std::less<>> bones{
+        {"leftFoot", "Bip001 L Foot"}, {"rightFoot", "Bip001 R Foot"}, {"leftHand", "Bip001 L Hand"},
+        {"rightHand", "Bip001 R Hand"}, {"head", "Bip001 Head"},       {"pelvis", "Bip001 Pelvis"}};
+    return bones.at(target.GetGameObject().GetName());
+}
+
+bool IsOnScreen(const Button* button)
+{
+    return button != nullptr && button->GetGameObject().IsActiveInHierarchy() && button->IsInteractable();
+}
+
+template <class T>
+T* FindUnder(Component* root)
+{
+    return root != nullptr ? root->GetGameObject().GetComponentInChildren<T>() : nullptr;
+}
+
+template <class T>
+T* FindPopup()
+{
+    if (T* onMenu = FindUnder<T>(GameMainUIManager::Instance())) {
+        return onMenu;
+    }
+    return FindUnder<T>(UIManager::Instance());
+}
+
+// The six anchors of a dancer, the pelvis first.
+std::array<IKRootBase*, 6> AnchorsOf(const Character& dancer)
+{
+    return {dancer.GetPelvisFlag(),     dancer.GetHeadFlag(),     dancer.GetLeftFootFlag(),
+            dancer.GetRightFootFlag(), dancer.GetLeftHandFlag(), dancer.GetRightHandFlag()};
+}
+
+// The dancer whose anchor the target is.
+const Character* OwnerOf(const IKRootBase& target)
+{
+    const Character* second = PoseLevel::Instance()->CouplePoseController();
+    if (second != nullptr) {
+        for (const IKRootBase* own : AnchorsOf(*second)) {
+            if (own == &target) {
+                return second;
+            }
+        }
+    }
+    return PoseLevel::Instance()->GirlPoseController();
+}
+
+}  // namespace
+
+PoseLevelWorld::PoseLevelWorld(int level, bool rendering)
+    : m_world(std::make_unique<TestWorld>(FreshInstallOptions(rendering)))
+{
+    if (level > 1) {
+        Prefs::SetInt(LevelManager::LEVEL_KEY, level);
+        Prefs::Save();
+        m_world->Relaunch();
+    }
+}
+
+PoseLevelWorld::~PoseLevelWorld() = default;
+
+PoseLevel* PoseLevelWorld::Level() { return PoseLevel::Instance(); }
+
+bool PoseLevelWorld::StepUntilStartScreen(int maxFrames)
+{
+    return m_world->StepUntil(
+        [] {
+            UIManager* ui = UIManager::Instance();
+            StartUI* start = ui != nullptr ? ui->StartUI() : nullptr;
+            LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
+            return start != nullptr && IsOnScreen(start->m_startButton.Get()) && funnel != nullptr && !funnel->IsLevelLoading();
+        },
+        maxFrames);
+}
+
+void PoseLevelWorld::TapObject(const GameObject& object)
+{
+    const auto point = ScreenPointOf(object);
+    if (!point) {
+        ADD_FAILURE() << "PoseLevelWorld->TapObject: " << object.GetName() << " is not on the screen";
+        return;
+    }
+    m_world->Input().Tap(*point);
+    m_world->StepUntil([this] { return m_world->Input().IsIdle(); }, 10);
+}
+
+void PoseLevelWorld::TapStart()
+{
+    StartUI* start = UIManager::Instance()->StartUI();
+    TapObject(start->m_startButton->GetGameObject());
+    m_world->StepUntil([] { return UIManager::Instance()->GameUI()->GetGameObject().IsActiveInHierarchy(); }, 10);
+}
+
+std::vector<IKRootBase*> PoseLevelWorld::DraggableTargets()
+{
+    std::vector<IKRootBase*> targets;
+    for (Character* dancer : {Level()->GirlPoseController(), Level()->CouplePoseController()}) {
+        if (dancer == nullptr) {
+            continue;
+        }
+        for (IKRootBase* target : AnchorsOf(*dancer)) {
+            if (target != nullptr && !target->m_isIgnore && target->CtlUI() != nullptr && target->CtlUI()->IsShown()) {
+                targets.push_back(target);
+            }
+        }
+    }
+    return targets;
+}
+
+bool PoseLevelWorld::StepUntilHandlesShown(int maxFrames)
+{
+    return m_world->StepUntil(
+        [] {
+            GameUI* hud = UIManager::Instance()->GameUI();
+            return hud->GetGameObject().IsActiveInHierarchy() && !DraggableTargets().empty() &&
+                   !DraggableTargets().front()->CtlUI()->IsDragDisabled();
+        },
+        maxFrames);
+}
+
+// The goal of a limb or the head is the target figure's offset of that bone from its pelvis,
+// carried to the pelvis node; the pelvis's goal is the target figure's pelvis; all in the plane.
+Vector2 PoseLevelWorld::GoalOnScreen(const IKRootBase& target)
+{
+    const Character* dancer = OwnerOf(target);
+    GameObject& figure = dancer == Level()->CouplePoseController() ? *Level()->CoupleTargetPose() : *Level()->TargetPose();
+    const Plane& plane = dancer->GetPlane();
+    const Vector3 endPelvis = plane.ClosestPoint(FindDescendant(figure.GetTransform(), "Bip001 Pelvis")->GetPosition());
+    Vector3 goal = endPelvis;
+    if (&target != static_cast<const IKRootBase*>(dancer->GetPelvisFlag())) {
+        const Vector3 pelvisNode = plane.ClosestPoint(dancer->GetPelvisFlag()->GetTransform().GetPosition());
+        goal = pelvisNode + plane.ClosestPoint(FindDescendant(figure.GetTransform(), BoneOf(target))->GetPosition()) - endPelvis;
+    }
+    const Vector3 screen = MainCameraFlag::Instance()->GetCamera()->WorldToScreenPoint(goal);
+    return {screen.x, screen.y};
+}
+
+Vector2 PoseLevelWorld::HandleOnScreen(const IKRootBase& target)
+{
+    return ScreenPointOf(target.CtlUI()->GetGameObject()).value_or(Vector2(0.f));
+}
+
+// A press on the handle, a first move far enough to count as a drag, then even steps to the point.
+void PoseLevelWorld::DragHandle(const IKRootBase& target, Vector2 to, int frames)
+{
+    InputInjector& input = m_world->Input();
+    const Vector2 from = HandleOnScreen(target);
+    input.PointerDown(0, from);
+    const Vector2 nudge = from + Vector2(0.f, 24.f);
+    input.PointerMove(0, nudge);
+    for (int i = 1; i <= frames; ++i) {
+        input.PointerMove(0, nudge + (to - nudge) * (static_cast<float>(i) / static_cast<float>(frames)));
+    }
+    input.PointerUp(0, to);
+    m_world->StepUntil([&input] { return input.IsIdle(); }, frames + 10);
+    m_world->Step();
+}
+
+void PoseLevelWorld::DragAllToGoals()
+{
+    for (IKRootBase* target : DraggableTargets()) {
+        DragHandle(*target, GoalOnScreen(*target));
+    }
+}
+
+void PoseLevelWorld::AnswerOnePopup()
+{
+    if (auto* panel = FindPopup<ResultPanelCoins_multiplier>(); panel != nullptr && IsOnScreen(panel->m_noThanks.Get())) {
+        TapObject(panel->m_noThanks->GetGameObject());
+    } else if (auto* story = FindPopup<StorylineUI>(); story != nullptr && IsOnScreen(story->m_MaskBtn.Get())) {
+        TapObject(story->m_MaskBtn->GetGameObject());
+    } else if (auto* board = FindPopup<LeaderBoardPup>(); board != nullptr && IsOnScreen(board->m_Next.Get())) {
+        TapObject(board->m_Next->GetGameObject());
+    } else if (auto* unlock = FindPopup<UnlockUI>(); unlock != nullptr && IsOnScreen(unlock->m_laterButton.Get())) {
+        TapObject(unlock->m_laterButton->GetGameObject());
+    }
+}
+
+bool PoseLevelWorld::AnswerLevelEndUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) {
+            return true;
+        }
+        AnswerOnePopup();
+        m_world->Step();
+    }
+    return done();
+}
+
+bool PoseLevelWorld::WinLevelWithThreeStars()
+{
+    const int level = LevelManager::Instance()->CurLevel();
+    const int poses = static_cast<int>(LevelFunnelMgr::Instance()->PoseLevel().size());
+    for (int pose = 0; pose < poses; ++pose) {
+        const bool startScreen = pose == 0 || level != 1;
+        if (startScreen) {
+            if (!StepUntilStartScreen()) {
+                ADD_FAILURE() << "level " << level << " pose " << pose << ": no start screen";
+                return false;
+            }
+            TapStart();
+        }
+        if (!StepUntilHandlesShown()) {
+            ADD_FAILURE() << "level " << level << " pose " << pose << ": no handles to drag";
+            return false;
+        }
+        EXPECT_EQ(Level()->m_poseIndex, pose);
+        DragAllToGoals();
+        const bool finished = m_world->StepUntil(
+            [pose] { return Level()->m_poseIndex > pose || Level()->IsGameEnd(); }, 600);
+        if (!finished) {
+            ADD_FAILURE() << "level " << level << " pose " << pose << ": the pose did not finish by itself";
+            return false;
+        }
+    }
+    EXPECT_EQ(Level()->Stars(), 3) << "level " << level;
+    const bool next = AnswerLevelEndUntil([level] {
+        LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
+        return LevelManager::Instance()->CurLevel() == level + 1 && !funnel->IsLevelLoading() && PoseLevel::Instance() != nullptr &&
+               !PoseLevel::Instance()->GetGameObject().IsPendingDestroy();
+    });
+    if (!next) {
+        ADD_FAILURE() << "level " << level << ": the level end did not reach the next level";
+    }
+    return next;
+}
