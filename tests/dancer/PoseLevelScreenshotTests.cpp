@@ -1,0 +1,50 @@
+#include "dancer/GameUI.h"
+#include "dancer/IKRootBase.h"
+#include "dancer/PoseLevel.h"
+#include "dancer/ProgressUI.h"
+#include "dancer/UIManager.h"
+#include "engine/input/InputInjector.h"
+#include "support/game/PoseLevelWorld.h"
+#include "support/game/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+// Three moments of a pose level drawn headless: the start screen over the dancer, a handle held
+// half-way to its goal with stars lit on the bar, and the finish after three stars.
+TEST(PoseLevelScreenshot, StartScreenMidDragAndWin)
+{
+    PoseLevelWorld game(2, true);
+    TestWorld& world = game.World();
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    world.StepSeconds(0.5f);
+    EXPECT_GT(SaveScreenshot(world, "pose_level_start").colours, 50);
+
+    game.TapStart();
+    ASSERT_TRUE(game.StepUntilHandlesShown());
+    world.StepSeconds(2.5f);  // the thumbnail's opening animation
+    std::vector<IKRootBase*> targets = PoseLevelWorld::DraggableTargets();
+    ASSERT_GE(targets.size(), 3u);
+    ProgressUI& bar = *UIManager::Instance()->ProgressUI();
+    for (std::size_t i = 0; i + 1 < targets.size() && bar.StarCount() < 1; ++i) {
+        game.DragHandle(*targets[i], PoseLevelWorld::GoalOnScreen(*targets[i]));
+        world.StepSeconds(0.6f);
+    }
+    EXPECT_GE(bar.StarCount(), 1);
+    IKRootBase& held = *targets.back();
+    const Vector2 from = PoseLevelWorld::HandleOnScreen(held);
+    const Vector2 halfway = from + (PoseLevelWorld::GoalOnScreen(held) - from) * 0.5f;
+    InputInjector& input = world.Input();
+    input.PointerDown(0, from);
+    input.PointerMove(0, from + Vector2(0.f, 24.f));
+    input.PointerMove(0, halfway);
+    world.Step(8);
+    EXPECT_GT(SaveScreenshot(world, "pose_level_mid_drag").colours, 50);
+    input.PointerUp(0, halfway);
+    world.Step(3);
+
+    game.DragAllToGoals();
+    ASSERT_TRUE(world.StepUntil([] { return PoseLevelWorld::Level()->IsGameEnd(); }, 600));
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(PoseLevelWorld::Level()->Stars(), 3);
+    EXPECT_GT(SaveScreenshot(world, "pose_level_win").colours, 50);
+}
