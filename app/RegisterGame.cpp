@@ -56,7 +56,7 @@ void RegisterGame()
     RegisterExecutionOrders();
     SceneRegistry::Register("Boot", &BuildStartScene);
     RegisterPlaceholderLevels();
-    SceneRegistry::Register(LevelFunnel::SceneNameOf(EGameType::Pose), &BuildPoseLevelScene);
+    RegisterPoseLevelScene();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);

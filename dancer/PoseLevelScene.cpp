@@ -4,6 +4,7 @@
 #include "dancer/AnchorCtlUIManager.h"
 #include "dancer/MainCameraFlag.h"
 #include "dancer/PoseLevel.h"
+#include "flow/LevelFunnel.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -28,12 +31,15 @@
 #include <memory>
 
 namespace {
+// The pose figures stand where the dancer stands: only the thumbnail camera draws their layer.
+constexpr int PoseFigureLayer = 9;
+constexpr int ThumbnailLayer = 11;
 constexpr int AnchorSortingOrder = -20;  // under the level's screens, which sit under the main menu
 constexpr float HandleSize = 125.f;
 constexpr float PelvisHandleSize = 75.f;
 // The thumbnail figure stands far off stage, so the main camera never sees it.
 const Vector3 ThumbnailStage{40.f, 0.f, 40.f};
-const Vector3 ThumbnailCameraOffset{0.f, 0.95f, 3.6f};
+const Vector3 ThumbnailCameraOffset{0.f, 0.85f, 2.7f};
 const Vector3 MainCameraStart{0.f, 1.07f, 4.5f};
 const Vector3 CatPosition{-1.1f, 0.12f, -0.6f};
 const Vector3 IntroDancerPosition{0.f, 0.f, 0.f};
@@ -112,12 +118,32 @@ GameObject* BuildIntroDancer(BuildContext& context)
     return girl;
 }
 
-GameObject& HandleTemplate(BuildContext& context, Transform& canvas, const char* name, const char* sprite, float size)
+const char* const BodyAnchorTemplate = "UI/PoseLevel/BodyAnchor";
+const char* const MoveAnchorTemplate = "UI/PoseLevel/MoveAnchor";
+
+GameObject& BuildHandle(BuildContext& context, const char* name, const char* sprite, float size)
 {
-    ::Image& image = context.Ui().Image(canvas, name, Resources::Load<Sprite>(sprite), Vector2(size));
-    image.GetGameObject().AddComponent<AnchorCtlUI>();
-    image.GetGameObject().SetActive(false);
-    return image.GetGameObject();
+    GameObject& handle = context.CreateUI(name);
+    handle.GetRectTransform()->SetSizeDelta(Vector2(size));
+    handle.AddComponent<::Image>().SetSprite(Resources::Load<Sprite>(sprite));
+    handle.AddComponent<AnchorCtlUI>();
+    return handle;
+}
+
+// A limb or head handle: a ring; the pelvis handle: a smaller dot.
+GameObject& BuildBodyAnchor(BuildContext& context) { return BuildHandle(context, "BodyAnchor", "UI/PoseLevel/anchor_ring", HandleSize); }
+GameObject& BuildMoveAnchor(BuildContext& context) { return BuildHandle(context, "MoveAnchor", "UI/PoseLevel/anchor_dot", PelvisHandleSize); }
+
+// The scene keeps each template as an inactive copy on the canvas, where the rig copies it.
+Handle<GameObject> HandleTemplate(BuildContext& context, Transform& canvas, const char* path)
+{
+    GameObject* copy = context.Instantiate(path, &canvas);
+    if (copy == nullptr) {
+        Log::Error(std::string("BuildPoseLevelScene: no handle template ") + path);
+        return {};
+    }
+    copy->SetActive(false);
+    return Handle<GameObject>(copy);
 }
 
 // The handles' canvas: the templates the rig copies, the guide hand and the guide objects.
@@ -126,10 +152,9 @@ void BuildAnchorCanvas(BuildContext& context)
     Canvas& canvas = context.Ui().Canvas("AnchorCanvas", AnchorSortingOrder);
     AnchorCtlUIManager& manager = canvas.GetGameObject().AddComponent<AnchorCtlUIManager>();
     Transform& root = canvas.GetTransform();
-    manager.m_bodyAnchorTemp = Handle<GameObject>(&HandleTemplate(context, root, "BodyAnchor", "UI/PoseLevel/anchor_ring", HandleSize));
-    manager.m_bodyAnchorNormalTemp =
-        Handle<GameObject>(&HandleTemplate(context, root, "BodyAnchorNormal", "UI/PoseLevel/anchor_ring", HandleSize));
-    manager.m_moveAnchorTemp = Handle<GameObject>(&HandleTemplate(context, root, "MoveAnchor", "UI/PoseLevel/anchor_dot", PelvisHandleSize));
+    manager.m_bodyAnchorTemp = HandleTemplate(context, root, BodyAnchorTemplate);
+    manager.m_bodyAnchorNormalTemp = HandleTemplate(context, root, BodyAnchorTemplate);
+    manager.m_moveAnchorTemp = HandleTemplate(context, root, MoveAnchorTemplate);
     ::Image& hand = context.Ui().Image(root, "GuideHand", Resources::Load<Sprite>("UI/PoseLevel/anchor_dot"), Vector2(60.f));
     hand.SetColor(Color(1.f, 0.85f, 0.4f, 1.f));
     hand.SetRaycastTarget(false);
@@ -168,4 +193,13 @@ void BuildPoseLevelScene(BuildContext& context)
     level.m_cat = Handle<GameObject>(&cat);
     level.m_girlAnim = Handle<GameObject>(introDancer);
     level.m_dressNeedHideObjs = {Handle<GameObject>(&mainCamera), Handle<GameObject>(&light), Handle<GameObject>(&environment)};
+}
+
+void RegisterPoseLevelScene()
+{
+    Layers::SetName(PoseFigureLayer, "PoseFigure");
+    Layers::SetName(ThumbnailLayer, "Thumbnail");
+    PrefabRegistry::Register(BodyAnchorTemplate, &BuildBodyAnchor);
+    PrefabRegistry::Register(MoveAnchorTemplate, &BuildMoveAnchor);
+    SceneRegistry::Register(LevelFunnel::SceneNameOf(EGameType::Pose), &BuildPoseLevelScene);
 }

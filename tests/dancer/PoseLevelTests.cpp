@@ -112,6 +112,7 @@ TEST(PoseLevel, SetsUpTheDancerHerFiguresAndTheThumbnail)
 {
     PoseLevelWorld game(2);
     ASSERT_TRUE(game.StepUntilStartScreen());
+    game.World().StepSeconds(1.f);
     PoseLevel& level = *PoseLevelWorld::Level();
     ASSERT_NE(level.GirlPoseController(), nullptr);
     EXPECT_EQ(level.CouplePoseController(), nullptr);
@@ -135,8 +136,8 @@ TEST(PoseLevel, SetsUpTheDancerHerFiguresAndTheThumbnail)
 TEST(PoseLevel, AChainedPoseReplacesThePreviousPoseOnEveryLevel)
 {
     PoseLevelWorld game(8);
-    ASSERT_EQ(LevelFunnelMgr::Instance()->PoseLevel().size(), 2u) << "level 8 chains two poses";
     ASSERT_TRUE(game.StepUntilStartScreen());
+    ASSERT_EQ(LevelFunnelMgr::Instance()->PoseLevel().size(), 2u) << "level 8 chains two poses";
     game.TapStart();
     ASSERT_TRUE(game.StepUntilHandlesShown());
     PoseLevel& level = *PoseLevelWorld::Level();

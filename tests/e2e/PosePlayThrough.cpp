@@ -102,9 +102,12 @@ TEST(PosePlayThrough, ALostLevelShowsTheLoseScreenAndItsRetryReloadsTheLevel)
     ASSERT_LT(bar.StarCount(), 3);
     ASSERT_TRUE(hud.m_tapToFinish->GetGameObject().IsActiveInHierarchy()) << "the finish is offered from one star";
 
-    // Back where they started, the bar falls to no star; the finish stays offered.
+    // Far from their goals, the bar falls to no star; the finish stays offered.
     for (const auto& [target, start] : moved) {
-        game.DragHandle(*target, start);
+        const Vector2 goal = PoseLevelWorld::GoalOnScreen(*target);
+        const Vector2 back = start - goal;
+        const float length = std::sqrt(back.x * back.x + back.y * back.y);
+        game.DragHandle(*target, goal + (length > 40.f ? back / length : Vector2(0.f, 1.f)) * 350.f);
     }
     ASSERT_TRUE(world.StepUntil([&bar] { return bar.StarCount() == 0; }, 120));
     EventSpy events;

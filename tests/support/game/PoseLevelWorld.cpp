@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "flow/GameMainUIManager.h"
 #include "flow/LevelFunnelMgr.h"
@@ -119,7 +120,11 @@ bool PoseLevelWorld::StepUntilStartScreen(int maxFrames)
             UIManager* ui = UIManager::Instance();
             StartUI* start = ui != nullptr ? ui->StartUI() : nullptr;
             LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
-            return start != nullptr && IsOnScreen(start->m_startButton.Get()) && funnel != nullptr && !funnel->IsLevelLoading();
+            PoseLevel* level = PoseLevel::Instance();
+            const Character* dancer = level != nullptr ? level->GirlPoseController() : nullptr;
+            return start != nullptr && IsOnScreen(start->m_startButton.Get()) && funnel != nullptr && !funnel->IsLevelLoading() &&
+                   dancer != nullptr && dancer->GetPelvisFlag() != nullptr && !level->GetGameObject().IsPendingDestroy() &&
+                   GameObject::Find("LoadingUI") == nullptr;  // the loading screen covers the first level for a while
         },
         maxFrames);
 }
@@ -160,13 +165,24 @@ std::vector<IKRootBase*> PoseLevelWorld::DraggableTargets()
 
 bool PoseLevelWorld::StepUntilHandlesShown(int maxFrames)
 {
-    return m_world->StepUntil(
-        [] {
-            GameUI* hud = UIManager::Instance()->GameUI();
-            return hud->GetGameObject().IsActiveInHierarchy() && !DraggableTargets().empty() &&
-                   !DraggableTargets().front()->CtlUI()->IsDragDisabled();
-        },
-        maxFrames);
+    // The thumbnail opens enlarged over the handles and shrinks back to its corner.
+    const auto ready = [] {
+        GameUI* hud = UIManager::Instance()->GameUI();
+        const std::vector<IKRootBase*> targets = DraggableTargets();
+        const GameObject* frame = hud->m_poseRoot.Get();
+        const bool thumbnailInCorner = frame != nullptr && !Tween::IsTweening(*frame) &&
+                                       frame->GetTransform().GetLocalScale().x == 1.f &&
+                                       !(hud->m_maskGo && hud->m_maskGo->IsActiveInHierarchy());
+        return hud->GetGameObject().IsActiveInHierarchy() && thumbnailInCorner && !targets.empty() &&
+               !targets.front()->CtlUI()->IsDragDisabled();
+    };
+    if (m_world->StepUntil(ready, maxFrames)) {
+        return true;
+    }
+    ADD_FAILURE() << "PoseLevelWorld->StepUntilHandlesShown: heads-up display "
+                  << UIManager::Instance()->GameUI()->GetGameObject().IsActiveInHierarchy() << ", draggable handles "
+                  << DraggableTargets().size();
+    return false;
 }
 
 // The goal of a limb or the head is the target figure's offset of that bone from its pelvis,
@@ -241,12 +257,16 @@ bool PoseLevelWorld::AnswerLevelEndUntil(const std::function<bool()>& done, int 
 
 bool PoseLevelWorld::WinLevelWithThreeStars()
 {
+    if (!StepUntilStartScreen()) {
+        ADD_FAILURE() << "no start screen";
+        return false;
+    }
     const int level = LevelManager::Instance()->CurLevel();
     const int poses = static_cast<int>(LevelFunnelMgr::Instance()->PoseLevel().size());
     for (int pose = 0; pose < poses; ++pose) {
         const bool startScreen = pose == 0 || level != 1;
         if (startScreen) {
-            if (!StepUntilStartScreen()) {
+            if (pose > 0 && !StepUntilStartScreen()) {
                 ADD_FAILURE() << "level " << level << " pose " << pose << ": no start screen";
                 return false;
             }
