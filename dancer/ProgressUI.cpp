@@ -79,10 +79,13 @@ void ProgressUI::Update()
 
 void ProgressUI::SetProgress(float progress) { m_targetProgress = progress; }
 
+// A new pose: the bar follows again, from empty, so no star of the previous pose carries over.
 void ProgressUI::Reset()
 {
     m_clicked = false;
     m_stopUpdate = false;
+    m_currentProgress = 0.f;
+    ShowBar(m_currentProgress);
 }
 
 void ProgressUI::ShowStar(int count)
