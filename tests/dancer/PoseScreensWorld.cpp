@@ -45,6 +45,7 @@ PoseScreensWorld::PoseScreensWorld(std::filesystem::path content, int level, boo
         prepareMenu(m_menu);
     }
     m_level = &GameObject::Create("PoseLevel").AddComponent<PoseLevel>();
+    m_level->SetEnabled(false);  // the screens alone: the level does not set itself up
     m_level->m_levelConfig.m_levelTitle = Title;
     GameObject* canvas = Object::Instantiate(*PrefabRegistry::Find(UIManager::TEMPLATE_PATH));
     m_screens = canvas->GetComponent<UIManager>();
