@@ -12,6 +12,7 @@
 #include "dancer/PoseLevel.h"
 #include "dancer/StartUI.h"
 #include "dancer/UIManager.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/ScreenPointOf.h"
 #include "engine/prefs/Prefs.h"
@@ -30,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -207,11 +210,34 @@ Vector2 PoseLevelWorld::HandleOnScreen(const IKRootBase& target)
     return ScreenPointOf(target.CtlUI()->GetGameObject()).value_or(Vector2(0.f));
 }
 
+// A point of the handle where it is the topmost element: handles overlap where bones come close.
+std::optional<Vector2> PoseLevelWorld::PressPointOf(const IKRootBase& target)
+{
+    const Vector2 centre = HandleOnScreen(target);
+    const GameObject& handle = target.CtlUI()->GetGameObject();
+    for (float radius : {0.f, 20.f, 40.f, 55.f}) {
+        for (int step = 0; step < 8; ++step) {
+            const float angle = static_cast<float>(step) * 0.785398f;
+            const Vector2 point = centre + Vector2(std::cos(angle), std::sin(angle)) * radius;
+            const auto hits = EventSystem::Current().RaycastAll(point);
+            if (!hits.empty() && hits.front().gameObject == &handle) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // A press on the handle, a first move far enough to count as a drag, then even steps to the point.
 void PoseLevelWorld::DragHandle(const IKRootBase& target, Vector2 to, int frames)
 {
     InputInjector& input = m_world->Input();
-    const Vector2 from = HandleOnScreen(target);
+    const auto pressed = PressPointOf(target);
+    if (!pressed) {
+        ADD_FAILURE() << "PoseLevelWorld->DragHandle: " << target.GetGameObject().GetName() << " is covered by other handles";
+        return;
+    }
+    const Vector2 from = *pressed;
     input.PointerDown(0, from);
     const Vector2 nudge = from + Vector2(0.f, 24.f);
     input.PointerMove(0, nudge);
@@ -223,10 +249,18 @@ void PoseLevelWorld::DragHandle(const IKRootBase& target, Vector2 to, int frames
     m_world->Step();
 }
 
+// A handle hidden under another one waits until that one has moved away.
 void PoseLevelWorld::DragAllToGoals()
 {
-    for (IKRootBase* target : DraggableTargets()) {
-        DragHandle(*target, GoalOnScreen(*target));
+    std::vector<IKRootBase*> pending = DraggableTargets();
+    while (!pending.empty()) {
+        const auto free = std::find_if(pending.begin(), pending.end(), [](const IKRootBase* t) { return PressPointOf(*t).has_value(); });
+        if (free == pending.end()) {
+            ADD_FAILURE() << "PoseLevelWorld->DragAllToGoals: " << pending.size() << " handles stay covered";
+            return;
+        }
+        DragHandle(**free, GoalOnScreen(**free));
+        pending.erase(free);
     }
 }
 

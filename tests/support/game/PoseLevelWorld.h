@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IKRootBase;
@@ -34,6 +35,8 @@ public:
     // Where the target's goal shows on the screen, and where its handle is.
     [[nodiscard]] static Vector2 GoalOnScreen(const IKRootBase& target);
     [[nodiscard]] static Vector2 HandleOnScreen(const IKRootBase& target);
+    // A point of the handle where no other handle covers it; none when it is covered everywhere.
+    [[nodiscard]] static std::optional<Vector2> PressPointOf(const IKRootBase& target);
     // Drags the handle through the pointer from where it is to the screen point, in steps.
     void DragHandle(const IKRootBase& target, Vector2 to, int frames = 12);
     // Drags every draggable handle onto its goal.
