@@ -56,12 +56,6 @@ constexpr int IntroBlendShapes = 51;  // the intro dancer's face shapes, all cle
 constexpr int StarAnimLevel = 3;
 constexpr int HintMaxStars = 2;  // hints stop once the bar shows three stars
 
-[[nodiscard]] int CurrentLevel()
-{
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 1;
-}
-
 // The controller and, when the content has one, the bone binding of an animated figure. An
 // animator without an avatar binds bones by name, so a missing avatar changes nothing.
 void SetAnimator(GameObject& figure, const std::string& controller, const std::string& avatar)
@@ -202,7 +196,7 @@ void PoseLevel::InitLevel()
     if (!config) {
         return;
     }
-    if (CurrentLevel() != 1) {
+    if (UIManager::CurrentLevel() != 1) {
         if (ProgressUI* progress = PoseLevelScreens::Progress()) {
             progress->SetStarObjActive(true);
         }
@@ -546,7 +540,7 @@ void PoseLevel::InitRig(PoseRig& rig, bool next)
 void PoseLevel::ShowStartScreen()
 {
     PoseLevelScreens::SetStartScreenActive(true);
-    if (CurrentLevel() == StarAnimLevel) {
+    if (UIManager::CurrentLevel() == StarAnimLevel) {
         if (ProgressUI* progress = PoseLevelScreens::Progress()) {
             progress->PlayStarAnim();
         }
@@ -564,7 +558,7 @@ Routine PoseLevel::LateInit()
         co_return;
     }
     InitRig(m_girl, false);
-    if (CurrentLevel() != 1) {
+    if (UIManager::CurrentLevel() != 1) {
         InitRig(m_couple, false);
         ShowStartScreen();
         co_return;
@@ -627,7 +621,7 @@ void PoseLevel::ResumeChainedPose()
     if (GameUI* hud = PoseLevelScreens::Hud()) {
         hud->ShowPhotoRoot();
     }
-    if (CurrentLevel() != 1) {
+    if (UIManager::CurrentLevel() != 1) {
         GlobalEvent::DispatchEvent("DisableDrag", {false});
         ShowStartScreen();
         return;
@@ -682,7 +676,7 @@ void PoseLevel::HandleGameStartEvent(const EventArgs& /*args*/)
         levels->SetPreviousLevel();
     }
     if (ProgressUI* progress = PoseLevelScreens::Progress()) {
-        progress->SetPointRootActive(CurrentLevel() == 1);
+        progress->SetPointRootActive(UIManager::CurrentLevel() == 1);
     }
     m_poseInPlay = true;
     StartGuide();
@@ -721,7 +715,7 @@ void PoseLevel::CheckFinish(float progress)
         return;
     }
     const int stars = bar->StarCount();
-    if (CurrentLevel() == 1) {
+    if (UIManager::CurrentLevel() == 1) {
         if (progress >= FullMatch && stars >= 3) {
             FinishBySelf();
         } else if (progress >= FirstLevelFinishOffer && stars >= 1) {

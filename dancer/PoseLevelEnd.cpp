@@ -44,12 +44,6 @@ constexpr float BeforeNextLevel = 0.5f;
 constexpr float DebugCompleteWait = 0.3f;
 constexpr int MultiplierFromLevel = 4;  // the multiplier panel is offered above this level
 
-[[nodiscard]] int CurrentLevel()
-{
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 1;
-}
-
 void PlayEffect(const std::string& clip)
 {
     if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
@@ -303,7 +297,7 @@ Routine PoseLevel::ShowEndLogic(int starCount, float waitTime)
     co_await WaitSeconds(waitTime);
 
     // Best stars: only a better finish flies stars to the counter and is kept.
-    const int level = CurrentLevel();
+    const int level = UIManager::CurrentLevel();
     const int best = BestStars(level);
     const auto starsLanded = std::make_shared<bool>(best >= m_star);
     if (best < m_star) {

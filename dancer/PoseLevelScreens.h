@@ -50,7 +50,7 @@ inline void SetProgressActive(bool active)
     if (ui == nullptr) {
         return nullptr;
     }
-    Transform* canvas = ui->GetTransform().Find("Canvas");
+    Transform* canvas = ui->GetTransform().Find(UIManager::POPUP_ROOT);
     return canvas != nullptr ? canvas : &ui->GetTransform();
 }
 

@@ -200,6 +200,20 @@ TEST(PoseLevel, AFinishBelowTheBestStarsKeepsThemAndStillPays)
     EXPECT_EQ(events.Count("NextFunnel"), 1);
 }
 
+// The cat sits in the dressing room at a decoration level that has its own row: the level hides it
+// then, and shows it at a stored level no row has.
+TEST(PoseLevel, HidesTheCatOnlyAtADecorationLevelOfTheTable)
+{
+    PoseLevelWorld game(2);
+    for (const auto& [stored, shown] : std::vector<std::pair<int, bool>>{{99, true}, {2, false}, {0, true}, {1, false}}) {
+        Prefs::SetInt("Decorations", stored);
+        GlobalEvent::DispatchEvent("RetryFunnel");
+        ASSERT_TRUE(game.World().StepUntil([] { return PoseLevelWorld::Level() == nullptr; }, 120));
+        ASSERT_TRUE(game.StepUntilStartScreen());
+        EXPECT_EQ(PoseLevelWorld::Level()->m_cat->IsActiveSelf(), shown) << "Decorations " << stored;
+    }
+}
+
 // Once the scene is gone the level is absent: its hooks fall silent and its events reach nothing.
 TEST(PoseLevel, LeavesNothingBoundOnceItsSceneIsGone)
 {
