@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,6 +166,45 @@ TEST(PoseLevel, AChainedPoseReplacesThePreviousPoseOnEveryLevel)
     game.DragAllToGoals();
     ASSERT_TRUE(game.World().StepUntil([&level] { return level.IsGameEnd(); }, 600)) << "the last pose ends the level";
     EXPECT_EQ(level.Stars(), 3);
+}
+
+// A couple level: one posable dancer beside a posed partner, or two posable dancers whose match is
+// the mean of both; three stars end on the finale pair, which takes their place, and the camera
+// turns to follow the pair.
+TEST(PoseLevel, CoupleLevelsEndOnTheFinalePair)
+{
+    struct Case {
+        int level;
+        bool twoDancers;
+    };
+    for (const Case& c : std::vector<Case>{{25, false}, {38, true}}) {
+        PoseLevelWorld game(c.level);
+        ASSERT_TRUE(game.StepUntilStartScreen()) << c.level;
+        PoseLevel& level = *PoseLevelWorld::Level();
+        ASSERT_TRUE(level.m_levelConfig.m_isCoupleLevel) << c.level;
+        EXPECT_EQ(level.CouplePoseController() != nullptr, c.twoDancers) << c.level;
+        EXPECT_EQ(level.CoupleAnimator() != nullptr, !c.twoDancers) << "the posed partner, level " << c.level;
+        ASSERT_NE(level.FinalGirlShow(), nullptr);
+        ASSERT_NE(level.FinalBoyShow(), nullptr);
+        EXPECT_FALSE(level.FinalGirlShow()->IsActiveSelf()) << "hidden until the end";
+        game.TapStart();
+        ASSERT_TRUE(game.StepUntilHandlesShown()) << c.level;
+        if (const Character* second = level.CouplePoseController()) {
+            const std::vector<const IKRootBase*> hers{second->GetPelvisFlag(),    second->GetHeadFlag(),     second->GetLeftFootFlag(),
+                                                      second->GetRightFootFlag(), second->GetLeftHandFlag(), second->GetRightHandFlag()};
+            const auto targets = PoseLevelWorld::DraggableTargets();
+            EXPECT_TRUE(std::any_of(targets.begin(), targets.end(),
+                                    [&hers](const IKRootBase* t) { return std::find(hers.begin(), hers.end(), t) != hers.end(); }))
+                << "the second dancer's handles take drags too";
+        }
+        game.DragAllToGoals();
+        ASSERT_TRUE(game.World().StepUntil([&level] { return level.IsGameEnd(); }, 600)) << c.level;
+        EXPECT_EQ(level.Stars(), 3) << c.level;
+        ASSERT_TRUE(game.World().StepUntil([&level] { return level.FinalGirlShow()->IsActiveSelf(); }, 300)) << c.level;
+        EXPECT_TRUE(level.FinalBoyShow()->IsActiveSelf()) << c.level;
+        EXPECT_FALSE(level.GirlPoseController()->GetGameObject().IsActiveSelf()) << "the pair takes her place, level " << c.level;
+        EXPECT_TRUE(level.IsCameraLocked()) << c.level;
+    }
 }
 
 // A rewarded skip ends the whole row at once with three stars, even on its first pose.
