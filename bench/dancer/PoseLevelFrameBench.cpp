@@ -1,5 +1,6 @@
 #include "dancer/IKRootBase.h"
 #include "engine/input/InputInjector.h"
+#include "engine/render/RenderSystem.h"
 #include "support/game/PoseLevelWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,13 @@ static void BM_PoseLevel_Frame(benchmark::State& state)
     input.PointerDown(0, from);
     input.PointerMove(0, from + Vector2(0.f, 24.f));
     world.Step(3);
+    // Headless worlds draw only when asked; a frame on a device draws every time.
+    RenderSystem* render = world.GetEngine().GetSystem<RenderSystem>();
+    if (render == nullptr) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    render->SetRenderEveryFrame(true);
     int frame = 0;
     for (auto _ : state) {
         // Back and forth between the start and a point short of the goal, so the level never finishes.
