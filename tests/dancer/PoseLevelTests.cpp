@@ -11,10 +11,12 @@
 #include "dancer/UIManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
+#include "engine/input/InputInjector.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
@@ -205,6 +207,53 @@ TEST(PoseLevel, CoupleLevelsEndOnTheFinalePair)
         EXPECT_FALSE(level.GirlPoseController()->GetGameObject().IsActiveSelf()) << "the pair takes her place, level " << c.level;
         EXPECT_TRUE(level.IsCameraLocked()) << c.level;
     }
+}
+
+// Ten seconds without a touch: the counted handle furthest from its goal pulses (the first of equal
+// ones); a touch stops it, and the wait starts again when the touch ends.
+TEST(PoseLevel, AnIdlePlayerIsHintedAtTheHandleFurthestFromItsGoal)
+{
+    PoseLevelWorld game(2);
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    game.TapStart();
+    ASSERT_TRUE(game.StepUntilHandlesShown());
+    std::vector<IKRootBase*> targets = PoseLevelWorld::DraggableTargets();
+    ASSERT_GE(targets.size(), 2u);
+    game.DragHandle(*targets.front(), PoseLevelWorld::GoalOnScreen(*targets.front()));
+    const auto pulsing = [] {
+        std::vector<std::string> names;
+        for (const Handle<AnchorCtlUI>& anchor : AnchorCtlUIManager::Instance()->GetAnchors()) {
+            if (anchor && Tween::IsTweening(anchor->GetGameObject())) {
+                names.push_back(anchor->GetGameObject().GetName());
+            }
+        }
+        return names;
+    };
+    const Character& girl = *PoseLevelWorld::Level()->GirlPoseController();
+    const IKRootBase* furthest = nullptr;
+    for (const IKRootBase* t : std::vector<const IKRootBase*>{girl.GetLeftFootFlag(), girl.GetRightFootFlag(), girl.GetLeftHandFlag(),
+                                                              girl.GetRightHandFlag(), girl.GetHeadFlag()}) {
+        if (!t->m_isIgnore && t->Progress() > 0.f && (furthest == nullptr || t->Progress() > furthest->Progress())) {
+            furthest = t;
+        }
+    }
+    ASSERT_NE(furthest, nullptr);
+
+    game.World().StepSeconds(PoseLevel::NONE_CONTROL_TIME - 0.5f);
+    EXPECT_EQ(pulsing(), std::vector<std::string>{}) << "not before ten seconds";
+    game.World().StepSeconds(1.f);
+    EXPECT_EQ(pulsing(), std::vector<std::string>{furthest->GetGameObject().GetName()});
+    EXPECT_EQ(game.World().Log().CountContaining("CheckGuideTips"), 1);
+
+    InputInjector& input = game.World().Input();
+    input.PointerDown(0, Vector2(40.f, 40.f));
+    game.World().Step(2);
+    EXPECT_EQ(pulsing(), std::vector<std::string>{}) << "a touch stops the hint";
+    game.World().StepSeconds(PoseLevel::NONE_CONTROL_TIME + 1.f);
+    EXPECT_EQ(pulsing(), std::vector<std::string>{}) << "none while the finger is down";
+    input.PointerUp(0, Vector2(40.f, 40.f));
+    game.World().StepSeconds(PoseLevel::NONE_CONTROL_TIME + 0.5f);
+    EXPECT_EQ(pulsing(), std::vector<std::string>{furthest->GetGameObject().GetName()}) << "ten seconds after the touch ended";
 }
 
 // A rewarded skip ends the whole row at once with three stars, even on its first pose.
