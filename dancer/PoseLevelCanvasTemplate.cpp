@@ -38,7 +38,7 @@ constexpr Vector2 PhotoPosition{245.f, 300.f};
 constexpr Vector2 PhotoSize{190.f, 190.f};
 constexpr float PhotoBorder = 7.f;
 constexpr Vector2 CenterAnchorPosition{0.f, 80.f};
-constexpr Vector2 BannerPosition{0.f, 250.f};
+constexpr Vector2 BannerPosition{0.f, -200.f};  // over the dancer's legs, leaving her face and arms in view
 constexpr Vector2 BannerSize{520.f, 120.f};
 const std::string SkipPlacement = "SkipLevel";
 const std::string CoinsMultiplierPlacement = "CoinsMultiplier";
