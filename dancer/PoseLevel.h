@@ -78,6 +78,9 @@ public:
     // The success or failure branch once the heads-up display has shown the finish.
     void SwitchToNext(bool win, float waitTime);
     void Replay();
+    // Runs `callback` at once; when `level` is the one in play and its row's storyline is not yet
+    // seen, also shows that card and runs `callback` again once it is closed.
+    static void ShowStorylineUI(int level, const std::function<void()>& callback);
 
     // Scene references.
     Handle<Transform> m_root;

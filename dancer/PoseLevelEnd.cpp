@@ -292,6 +292,21 @@ void PoseLevel::ShowLoseScreen()
 
 void PoseLevel::Replay() { GlobalEvent::DispatchEvent("RetryFunnel"); }
 
+void PoseLevel::ShowStorylineUI(int level, const std::function<void()>& callback)
+{
+    if (callback) {
+        callback();
+    }
+    LevelManager* levels = LevelManager::Instance();
+    LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
+    if (levels == nullptr || funnel == nullptr || level != levels->CurLevel()) {
+        return;
+    }
+    if (const auto row = funnel->GetCurrentLevelFunnels()) {
+        LevelEndHelper::ShowUnseenStoryline(*row, callback);
+    }
+}
+
 Routine PoseLevel::ShowEndLogic(int starCount, float waitTime)
 {
     co_await WaitSeconds(waitTime);

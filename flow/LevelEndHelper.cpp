@@ -65,26 +65,35 @@ Routine LevelEndHelper::ShowLeaderBoardPopup(float waitTime)
     co_await LeadBoardManager::Instance()->LeadBoardUIPop();
 }
 
+bool LevelEndHelper::ShowUnseenStoryline(const LevelFunnels_Data& row, std::function<void()> onClosed)
+{
+    if (row.storyline == StoryLineType::None || Prefs::GetInt(ToString(row.storyline), 0) == 1) {
+        return false;
+    }
+    GameMainUIManager* menu = GameMainUIManager::Instance();
+    GuideUI* guide = menu != nullptr ? menu->GuideUI() : nullptr;
+    if (guide == nullptr) {
+        Log::Error("LevelEndHelper->ShowUnseenStoryline: there is no tutorial layer to show " + ToString(row.storyline));
+        return false;
+    }
+    guide->ShowStoryUI(row.storyline, [seenKey = ToString(row.storyline), onClosed = std::move(onClosed)] {
+        Prefs::SetInt(seenKey, 1);
+        if (onClosed) {
+            onClosed();
+        }
+    });
+    return true;
+}
+
 Routine LevelEndHelper::ShowStoryLine()
 {
     LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
     const auto row = funnel != nullptr ? funnel->GetCurrentLevelFunnels() : std::nullopt;
-    if (row && row->storyline != StoryLineType::None && Prefs::GetInt(ToString(row->storyline), 0) != 1) {
-        GameMainUIManager* menu = GameMainUIManager::Instance();
-        GuideUI* guide = menu != nullptr ? menu->GuideUI() : nullptr;
-        if (guide == nullptr) {
-            Log::Error("LevelEndHelper->ShowStoryLine: there is no tutorial layer to show " + ToString(row->storyline));
-        } else {
-            // Shared with the card, which may outlive this sequence.
-            const auto closed = std::make_shared<bool>(false);
-            const std::string seenKey = ToString(row->storyline);
-            guide->ShowStoryUI(row->storyline, [closed, seenKey] {
-                Prefs::SetInt(seenKey, 1);
-                *closed = true;
-            });
-            const auto isClosed = [closed] { return *closed; };
-            co_await WaitUntil(isClosed);
-        }
+    // Shared with the card, which may outlive this sequence.
+    const auto closed = std::make_shared<bool>(false);
+    if (row && ShowUnseenStoryline(*row, [closed] { *closed = true; })) {
+        const auto isClosed = [closed] { return *closed; };
+        co_await WaitUntil(isClosed);
     }
     co_await WaitFrame();
 }

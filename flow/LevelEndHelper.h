@@ -2,9 +2,11 @@
 #include "engine/routine/Routine.h"
 #include "services/config/ConfigEnums.h"
 
+#include <functional>
 #include <string>
 
 class Transform;
+struct LevelFunnels_Data;
 
 // The timed steps that every level runs at its end, each awaited by the level's own sequence.
 class LevelEndHelper {
@@ -16,6 +18,9 @@ public:
     // When the current level's row names a storyline not yet seen, shows its card, marks it seen
     // once closed and waits for that; then one more frame in every case.
     static Routine ShowStoryLine();
+    // Shows the card of the row's storyline when it is not yet seen; closing it marks it seen, then
+    // runs `onClosed`. False when nothing was shown (no storyline, already seen, no tutorial layer).
+    static bool ShowUnseenStoryline(const LevelFunnels_Data& row, std::function<void()> onClosed);
 
     // Nothing during a replay; else the end popup of that kind.
     static Routine ShowEndPopup(EUnlockUIType unlockUIType, float waitTime, Transform* parent);

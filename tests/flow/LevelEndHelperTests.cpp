@@ -1,3 +1,4 @@
+#include "dancer/PoseLevel.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
@@ -194,4 +195,33 @@ TEST_F(LevelEndHelperTest, AMissingTemplateEndsTheRoutineThatAskedForIt)
     m_world->World().Step(3);
     EXPECT_FALSE(asker.m_reachedTheEnd);
     EXPECT_TRUE(m_world->World().Log().Contains("未加载到对应资源：UI/NoSuchPopup"));
+}
+
+// The pose level's storyline entry: the callback runs at once, and again when an unseen card of the
+// level in play is closed; another level, or a card already seen, shows nothing.
+TEST(LevelEndHelper, TheStorylineEntryRunsItsCallbackAtOnceAndAgainWhenTheUnseenCardCloses)
+{
+    LevelWorld world(3);  // the storyline Well_Done
+    TestMenu menu = TestMenu::Build();
+    (void)LevelFunnelMgr::Instance();
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+
+    PoseLevel::ShowStorylineUI(2, count);
+    world.World().Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(menu.story->GetGameObject().IsActiveSelf()) << "a level other than the one in play";
+
+    PoseLevel::ShowStorylineUI(3, count);
+    EXPECT_EQ(calls, 2);
+    ASSERT_TRUE(world.World().StepUntil([&] { return menu.story->GetGameObject().IsActiveSelf(); }));
+    menu.story->m_MaskBtn->OnClick().Invoke();
+    ASSERT_TRUE(world.World().StepUntil([&] { return calls == 3; }));
+    EXPECT_EQ(Prefs::GetInt("Well_Done"), 1);
+
+    world.World().Step(60);
+    PoseLevel::ShowStorylineUI(3, count);
+    world.World().Step(10);
+    EXPECT_EQ(calls, 4);
+    EXPECT_FALSE(menu.story->GetGameObject().IsActiveSelf()) << "a card already seen";
 }
