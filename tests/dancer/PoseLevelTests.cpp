@@ -16,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/tween/Tween.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
@@ -317,4 +318,41 @@ TEST(PoseLevel, LeavesNothingBoundOnceItsSceneIsGone)
     GlobalEvent::DispatchEvent("SkipGame", {3});
     ASSERT_TRUE(game.StepUntilStartScreen()) << "the reloaded level starts as new";
     EXPECT_FALSE(PoseLevelWorld::Level()->IsGameEnd());
+}
+
+// Three stars with one handle short of its goal: level 1 waits for a full match and offers its
+// finish button meanwhile; any other level finishes by itself at three stars.
+TEST(PoseLevel, OnlyLevelOneWaitsForAFullMatchBeforeFinishingByItself)
+{
+    struct Case {
+        int level;
+        bool finishesBySelf;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        PoseLevelWorld game(c.level);
+        ASSERT_TRUE(game.StepUntilStartScreen());
+        game.TapStart();
+        ASSERT_TRUE(game.StepUntilHandlesShown());
+        EventSpy events;
+        std::vector<IKRootBase*> targets = PoseLevelWorld::DraggableTargets();
+        ASSERT_GE(targets.size(), 2u);
+        IKRootBase& shortOfGoal = *targets.back();
+        targets.pop_back();
+        for (IKRootBase* target : targets) {
+            game.DragHandle(*target, PoseLevelWorld::GoalOnScreen(*target));
+        }
+        const Vector2 from = PoseLevelWorld::HandleOnScreen(shortOfGoal);
+        game.DragHandle(shortOfGoal, from + (PoseLevelWorld::GoalOnScreen(shortOfGoal) - from) * 0.75f);
+        game.World().StepSeconds(2.f);
+
+        PoseLevel& level = *PoseLevelWorld::Level();
+        const float match = level.GirlPoseController()->CalculateProgress();
+        ASSERT_LT(match, PoseLevel::FullMatch) << "one handle is short of its goal";
+        ASSERT_EQ(UIManager::Instance()->ProgressUI()->StarCount(), 3) << "the match " << match << " lights three stars";
+        EXPECT_EQ(events.Count("EndGame"), c.finishesBySelf ? 1 : 0);
+        if (!c.finishesBySelf) {
+            EXPECT_TRUE(UIManager::Instance()->GameUI()->m_tapToFinish->GetGameObject().IsActiveInHierarchy()) << "the finish is offered";
+        }
+    }
 }
