@@ -145,9 +145,7 @@ float IKRootBase::BlendedDepth() const { return Math::Lerp(m_originToTargetZ.x, 
 
 void IKRootBase::PlayPop(int index)
 {
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        sound->PlaySound("Audio/pop (" + std::to_string(index) + ")", SoundType::SFX, false);
-    }
+    SoundManagerPlayer::PlayEffect("Audio/pop (" + std::to_string(index) + ")");
 }
 
 void IKRootBase::UpdateLocators() const

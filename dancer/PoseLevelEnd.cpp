@@ -44,13 +44,6 @@ constexpr float BeforeNextLevel = 0.5f;
 constexpr float DebugCompleteWait = 0.3f;
 constexpr int MultiplierFromLevel = 4;  // the multiplier panel is offered above this level
 
-void PlayEffect(const std::string& clip)
-{
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        sound->PlaySound(clip, SoundType::SFX, false);
-    }
-}
-
 void AddCoins(int amount)
 {
     if (CurrencyUI* coins = CurrencyUI::Instance()) {
@@ -263,12 +256,12 @@ void PoseLevel::SwitchToNext(bool win, float waitTime)
 {
     Log::Error(std::string("SwitchToNext : ") + (win ? "True" : "False"));
     if (win) {
-        PlayEffect("Audio/success");
+        SoundManagerPlayer::PlayEffect("Audio/success");
         QuorvEventManager::MissionCompleted(false);
         StartRoutine(ShowEndLogic(m_star, waitTime));
         return;
     }
-    PlayEffect("Audio/fail_try_to_be_a_swan");
+    SoundManagerPlayer::PlayEffect("Audio/fail_try_to_be_a_swan");
     QuorvEventManager::MissionFailed();
     ShowLoseScreen();
 }

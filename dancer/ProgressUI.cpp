@@ -100,9 +100,7 @@ void ProgressUI::ShowStar(int count)
         }
         const bool lit = static_cast<int>(i) < count;
         if (lit && !star->IsActiveSelf()) {
-            if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-                sound->PlaySound(STAR_SOUND, SoundType::SFX, false);
-            }
+            SoundManagerPlayer::PlayEffect(STAR_SOUND);
         }
         star->SetActive(lit);
     }

@@ -54,9 +54,7 @@ void StartUI::OnTapGameStart()
     if (CurrencyUI* coins = CurrencyUI::Instance()) {
         coins->Hide();
     }
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        sound->PlaySound(START_SOUND, SoundType::SFX, false);
-    }
+    SoundManagerPlayer::PlayEffect(START_SOUND);
     GlobalEvent::DispatchEvent("StartGame");
     if (menu != nullptr && menu->GameBeginUI() != nullptr) {
         menu->GameBeginUI()->GetGameObject().SetActive(false);

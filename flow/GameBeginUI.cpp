@@ -268,9 +268,7 @@ void GameBeginUI::OnTapGameStart()
     if (CurrencyUI* coins = CurrencyUI::Instance()) {
         coins->Hide();
     }
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        sound->PlaySound(START_SOUND, SoundType::SFX, false);
-    }
+    SoundManagerPlayer::PlayEffect(START_SOUND);
     if (GameManager* game = GameManager::Instance()) {
         game->SetDressSceneShowHide(false);
     }

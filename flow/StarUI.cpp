@@ -75,9 +75,7 @@ void StarUI::LaunchStar(Transform& parent, const std::shared_ptr<int>& landed, i
         .SetEase(Ease::InCubic)
         .SetOwner(*this)
         .OnComplete([this, landed, record, arrived] {
-            if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-                sound->PlaySound("Audio/coin", SoundType::SFX, false);
-            }
+            SoundManagerPlayer::PlayEffect("Audio/coin");
             ++*landed;
             ShowStars(record + *landed);
             if (arrived) {

@@ -61,9 +61,7 @@ void FlyCoin::Launch(Transform& coin, Vector3 target, float delay)
     GameObject& coinObject = coin.GetGameObject();
     Handle<GameObject> landed(coinObject);
     Tween::Move(coin, target, FlyTime).SetDelay(delay).SetEase(Ease::InCubic).OnComplete([landed] {
-        if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-            sound->PlaySound("Audio/coin", SoundType::SFX, false);
-        }
+        SoundManagerPlayer::PlayEffect("Audio/coin");
         if (landed) {
             Object::Destroy(*landed.Get());
         }

@@ -129,9 +129,7 @@ void LeadBoardFixedScroll::SetNextTop(int key)
         bar->second->SetAnchoredPosition(
             Vector2(position.x, above->second->GetAnchoredPosition().y + static_cast<float>(scrollItemHeight)));
     }
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        sound->PlaySound("Audio/1.17", SoundType::SFX, false);
-    }
+    SoundManagerPlayer::PlayEffect("Audio/1.17");
     if (OutOfViewEvent) {
         OutOfViewEvent(*bar->second);
     }

@@ -35,13 +35,6 @@ int CurrentLevel()
     return levels != nullptr ? levels->CurLevel() : 0;
 }
 
-void PlayEffect(const std::string& path)
-{
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        sound->PlaySound(path, SoundType::SFX, false);
-    }
-}
-
 void SetShown(const Handle<GameObject>& part, bool shown)
 {
     if (part) {
@@ -322,7 +315,7 @@ void LeaderBoardPup::RefresLeadBoardInfo(ScrollEffect effect)
     if (effect == ScrollEffect::TowardUpMove && m_PlayerBar) {
         m_PlayerBar->RefresRankUi(m_PlayerRanking->Rank, LeadBoardManager::PLAYER_NAME, std::to_string(m_PlayerRanking->Stars));
     }
-    PlayEffect("Audio/1.18");
+    SoundManagerPlayer::PlayEffect("Audio/1.18");
 }
 
 std::vector<LeaderBoardPup::Entry> LeaderBoardPup::setRemainUserInfos(int count)
@@ -377,7 +370,7 @@ Routine LeaderBoardPup::ShowRewardBaritem(int level)
     }
     Tween::DelayedCall(*this, GiftOpenDelay, [this, level] {
         SetShown(m_blackBg, true);
-        PlayEffect("Audio/box");
+        SoundManagerPlayer::PlayEffect("Audio/box");
         SetShown(m_Reward, true);
         if (LeaboardBarItem* reward = RewardBar()) {
             reward->RefresRewardUi(m_PlayerRanking->Rank, m_PlayerRanking->TxtDesc);
@@ -395,7 +388,7 @@ Routine LeaderBoardPup::ShowRewardBaritem(int level)
         StartRoutine(UpdateText(m_levelTitle, UNLOCKED_TEXT));
     });
     Tween::DelayedCall(*this, PlayerTitleDelay, [this] {
-        PlayEffect("Audio/1.21");
+        SoundManagerPlayer::PlayEffect("Audio/1.21");
         StartRoutine(UpdateText(m_textTitle, m_PlayerRanking->Title));
     });
     co_await WaitSeconds(GiftSequenceSeconds);

@@ -4,7 +4,5 @@
 
 void AudioButton::OnPointerClick(PointerEventData& /*eventData*/)
 {
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        sound->PlaySound(AudioName.empty() ? Default_Button_Audio : AudioName, SoundType::SFX, false);
-    }
+    SoundManagerPlayer::PlayEffect(AudioName.empty() ? Default_Button_Audio : AudioName);
 }

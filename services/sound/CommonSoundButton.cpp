@@ -27,7 +27,5 @@ void CommonSoundButton::OnClick()
 // An empty path plays nothing that can be heard.
 void CommonSoundButton::PlayCommonSound() const
 {
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        sound->PlaySound(m_commonSound, SoundType::SFX, false);
-    }
+    SoundManagerPlayer::PlayEffect(m_commonSound);
 }

@@ -41,6 +41,13 @@ void SoundManagerPlayer::HandlePauseGameMusic(const EventArgs& args)
     }
 }
 
+void SoundManagerPlayer::PlayEffect(const std::string& clipName)
+{
+    if (SoundManagerPlayer* sound = Instance()) {
+        sound->PlaySound(clipName, SoundType::SFX, false);
+    }
+}
+
 std::shared_ptr<SoundManagerClip> SoundManagerPlayer::PlaySound(const std::string& clipName, SoundType layer,
                                                                 bool isLooping)
 {

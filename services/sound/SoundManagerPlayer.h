@@ -28,6 +28,8 @@ public:
     // layer's switch is on, and returns the slot. A looping clip replaces what the slot's source
     // played; any other plays once on top of it.
     std::shared_ptr<SoundManagerClip> PlaySound(const std::string& clipName, SoundType layer, bool isLooping);
+    // Plays the clip once on the effects layer when the sound player exists; silent otherwise.
+    static void PlayEffect(const std::string& clipName);
 
     // The switches: read from storage once, then cached; setting one stores it.
     [[nodiscard]] bool IsBgmMute();
