@@ -19,15 +19,6 @@
 
 namespace {
 
-TestWorldOptions RenderedGameContent()
-{
-    TestWorldOptions options;
-    options.content = GameContent();
-    options.registerGame = true;
-    options.rendering = true;
-    return options;
-}
-
 // A main camera looking at a mount at the origin, lit, as a capture scene places them.
 Transform& CaptureStage()
 {
@@ -63,7 +54,7 @@ int Colours(const Texture2D& image)
 
 TEST(PoseLevelTakePhoto, EachPoseLevelsFigureIsPhotographedIntoTheDataFolder)
 {
-    TestWorld world(RenderedGameContent());
+    TestWorld world(GameWorldOptions(GameContent(), true));
     if (RenderDevice::Current() == nullptr) {
         GTEST_SKIP() << "no OpenGL context";
     }
@@ -92,7 +83,7 @@ TEST(PoseLevelTakePhoto, EachPoseLevelsFigureIsPhotographedIntoTheDataFolder)
 
 TEST(GirlAnimTakePhoto, TheDancerFreezesAtTheChosenMomentAndGrabWritesHerPicture)
 {
-    TestWorld world(RenderedGameContent());
+    TestWorld world(GameWorldOptions(GameContent(), true));
     if (RenderDevice::Current() == nullptr) {
         GTEST_SKIP() << "no OpenGL context";
     }

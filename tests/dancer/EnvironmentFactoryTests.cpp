@@ -16,14 +16,6 @@
 
 namespace {
 
-TestWorldOptions OnGameContent()
-{
-    TestWorldOptions options;
-    options.content = GameContent();
-    options.registerGame = true;
-    return options;
-}
-
 // A parent placed away from the origin, so a kept template placement would show.
 Transform& PlacedParent(const char* name)
 {
@@ -45,7 +37,7 @@ void ExpectResetUnder(const GameObject& made, const Transform& parent)
 
 TEST(EnvironmentFactory, EveryStageItemBuildsItsOwnSetAndProjectorUnderTheGivenParents)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     Transform& root = PlacedParent("EnvironmentRoot");
     GameObject& dancer = GameObject::Create("Dancer");
     const auto stages = ItemManager::Instance()->GetItemsByItemType(EItemType::Environment, false);
@@ -72,7 +64,7 @@ TEST(EnvironmentFactory, EveryStageItemBuildsItsOwnSetAndProjectorUnderTheGivenP
 
 TEST(EnvironmentFactory, WithoutAnIdTheStoredChoiceIsBuiltAndAnUnknownIdFallsBackToTheDefaultStage)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     Transform& root = PlacedParent("EnvironmentRoot");
     GameObject& dancer = GameObject::Create("Dancer");
     const Items_Data& defaultStage = *ItemManager::Instance()->GetDefaultItemData(EItemType::Environment);
@@ -93,7 +85,7 @@ TEST(EnvironmentFactory, WithoutAnIdTheStoredChoiceIsBuiltAndAnUnknownIdFallsBac
 
 TEST(EnvironmentFactory, MirroredStagesCarryAMirrorOnTheirGlass)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     Transform& root = GameObject::Create("EnvironmentRoot").GetTransform();
     for (const int id : {20000004, 20000007, 20000012}) {
         GameObject* environment = EnvironmentFactory::GenerateEnvironment(root, id);

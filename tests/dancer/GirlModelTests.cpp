@@ -16,14 +16,6 @@
 
 namespace {
 
-TestWorldOptions OnGameContent()
-{
-    TestWorldOptions options;
-    options.content = GameContent();
-    options.registerGame = true;
-    return options;
-}
-
 
 int CountDeep(Transform& from)
 {
@@ -40,7 +32,7 @@ int CountDeep(Transform& from)
 // clavicle of its own, the pelvis's first child is the spine, and the handles follow end bones.
 TEST(GirlModel, SkeletonKeepsTheRulesTheRigReliesOn)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     GameObject* girl = ModelLoader::Load("girlModel/girl_model", nullptr);
     ASSERT_NE(girl, nullptr);
     Transform& skeleton = *girl->GetTransform().GetChild(0);
@@ -67,7 +59,7 @@ TEST(GirlModel, SkeletonKeepsTheRulesTheRigReliesOn)
 
 TEST(GirlModel, CarriesTheBodySolverAndRagdoll)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     GameObject* girl = ModelLoader::Load("girlModel/girl_model", nullptr);
     ASSERT_NE(girl, nullptr);
     ASSERT_NE(girl->GetComponent<RigidBody>(), nullptr);
@@ -96,7 +88,7 @@ TEST(GirlModel, CarriesTheBodySolverAndRagdoll)
 // The first levels' poses, wins and the sad reaction load, each pose playing on a pose figure.
 TEST(GirlModel, TheFirstLevelsPosesAndEndingsLoadAndPoseTheFigure)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     for (int level = 1; level <= 5; ++level) {
         const auto config = LevelConfigData::LoadLevelConfigData("Level_" + std::to_string(level));
         ASSERT_TRUE(config) << level;

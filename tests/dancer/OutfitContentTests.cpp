@@ -28,15 +28,6 @@
 #include <vector>
 
 namespace {
-TestWorldOptions OnGameContent(bool rendering = false)
-{
-    TestWorldOptions options;
-    options.content = GameContent();
-    options.registerGame = true;
-    options.rendering = rendering;
-    return options;
-}
-
 GameObject& Figure(std::string_view templatePath)
 {
     const auto prefab = PrefabRegistry::Find(templatePath);
@@ -81,7 +72,7 @@ std::vector<SkinnedMeshRenderer*> WornMeshes(GameObject& dancer, EItemType type)
 // takes its material; the mini-game props and shoe sets load as models. Nothing is logged.
 TEST(OutfitContent, EveryItemModelLoadsAndDressesItsWearer)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     GameObject& girl = Figure("girlModel/girl_character");
     GameObject& boy = Figure("boyModel/boy_pose");
     int worn = 0;
@@ -123,7 +114,7 @@ TEST(OutfitContent, EveryItemModelLoadsAndDressesItsWearer)
 // masks, all of one size; the figures that play clips have an animator, and both avatars load.
 TEST(OutfitContent, DressableFiguresCarryTheirBodyMask)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     for (const char* path : {"girlModel/girl_character", "girlModel/girl_pose_origin", "girlModel/girl_final", "boyModel/boy_pose",
                              "boyModel/boy_final"}) {
         GameObject& figure = Figure(path);
@@ -151,7 +142,7 @@ TEST(OutfitContent, DressableFiguresCarryTheirBodyMask)
 // keeps is drawn, so the mask is clear exactly where the body parts are hidden.
 TEST(OutfitContent, OutfitsCoverEverySkinPartTheirMaskHides)
 {
-    TestWorld world(OnGameContent());
+    TestWorld world(GameWorldOptions());
     GameObject& girl = Figure("girlModel/girl_character");
     GameObject& boy = Figure("boyModel/boy_pose");
     const auto table = BodyMaskTool::GetBodyMaskConfig();
@@ -187,7 +178,7 @@ TEST(OutfitContent, OutfitsCoverEverySkinPartTheirMaskHides)
 // and the gown's mask keeps her skin from showing through it.
 TEST(OutfitContent, DressingChangesWhatIsDrawn)
 {
-    TestWorld world(OnGameContent(true));
+    TestWorld world(GameWorldOptions(GameContent(), true));
     if (RenderDevice::Current() == nullptr) {
         GTEST_SKIP() << "no OpenGL 3.3 context";
     }

@@ -13,15 +13,6 @@
 
 namespace {
 std::filesystem::path ScreensContent() { return std::filesystem::path(TEST_FIXTURES_DIR) / "posescreens" / "content"; }
-
-TestWorldOptions Options(std::filesystem::path content, bool rendering)
-{
-    TestWorldOptions options;
-    options.content = std::move(content);
-    options.registerGame = true;
-    options.rendering = rendering;
-    return options;
-}
 }  // namespace
 
 PoseScreensWorld::PoseScreensWorld(int level, bool rendering, const MenuSetUp& prepareMenu)
@@ -36,7 +27,7 @@ std::unique_ptr<PoseScreensWorld> PoseScreensWorld::WithoutLevelTable(int level)
 
 PoseScreensWorld::PoseScreensWorld(std::filesystem::path content, int level, bool rendering,
                                    const MenuSetUp& prepareMenu)
-    : m_world(std::make_unique<TestWorld>(Options(std::move(content), rendering)))
+    : m_world(std::make_unique<TestWorld>(GameWorldOptions(std::move(content), rendering)))
 {
     Prefs::SetInt(LevelManager::LEVEL_KEY, level);
     GameObject::Create("LevelManager").AddComponent<LevelManager>().Init();

@@ -35,9 +35,7 @@ struct Transition {
 
 TestWorldOptions GameOptions()
 {
-    TestWorldOptions options;
-    options.content = GameContent();
-    options.registerGame = true;
+    TestWorldOptions options = GameWorldOptions();
     options.firstScene = "Boot";
     options.filePrefs = true;
     options.placeholderLevels = true;  // the level sequence itself; the levels are played elsewhere

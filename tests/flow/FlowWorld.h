@@ -21,9 +21,7 @@ inline std::filesystem::path FlowContent(const std::string& variant = "")
 
 inline TestWorldOptions StartSceneOptions(std::filesystem::path content = FlowContent(), bool filePrefs = false)
 {
-    TestWorldOptions options;
-    options.content = std::move(content);
-    options.registerGame = true;
+    TestWorldOptions options = GameWorldOptions(std::move(content));
     options.firstScene = "Boot";
     options.filePrefs = filePrefs;
     options.placeholderLevels = true;

@@ -58,10 +58,7 @@ class MainMenuWorld {
 public:
     explicit MainMenuWorld(int level, std::filesystem::path content = FlowContent(), bool testPopups = true)
     {
-        TestWorldOptions options;
-        options.content = std::move(content);
-        options.registerGame = true;
-        m_world = std::make_unique<TestWorld>(std::move(options));
+        m_world = std::make_unique<TestWorld>(GameWorldOptions(std::move(content)));
         if (testPopups) {
             RegisterTestPopups();
         }

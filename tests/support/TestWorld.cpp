@@ -38,6 +38,15 @@ std::filesystem::path MakeTempDataDir()
 std::filesystem::path FixtureContent() { return std::filesystem::path(TEST_FIXTURES_DIR) / "content"; }
 std::filesystem::path GameContent() { return std::filesystem::path(CONTENT_SOURCE_DIR); }
 
+TestWorldOptions GameWorldOptions(std::filesystem::path content, bool rendering)
+{
+    TestWorldOptions options;
+    options.content = std::move(content);
+    options.registerGame = true;
+    options.rendering = rendering;
+    return options;
+}
+
 TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)), m_dataDir(MakeTempDataDir())
 {
     Launch();

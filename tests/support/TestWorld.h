@@ -34,6 +34,9 @@ struct TestWorldOptions {
     PublisherSdkOptions sdk = PublisherSdkOptions::Defaults(true);  // videos granted one frame after the request
 };
 
+// The game's scenes and templates registered over the content, drawing when `rendering`.
+TestWorldOptions GameWorldOptions(std::filesystem::path content = GameContent(), bool rendering = false);
+
 // A headless engine on a fresh temporary data folder, stepped by the test.
 class TestWorld {
 public:

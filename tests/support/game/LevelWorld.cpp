@@ -20,11 +20,8 @@ std::filesystem::path CopyContent(const TempDir& folder, const LevelWorld::Table
 
 TestWorldOptions Options(std::filesystem::path content, bool filePrefs, bool rendering)
 {
-    TestWorldOptions options;
-    options.content = std::move(content);
+    TestWorldOptions options = GameWorldOptions(std::move(content), rendering);
     options.filePrefs = filePrefs;
-    options.registerGame = true;
-    options.rendering = rendering;
     return options;
 }
 }  // namespace

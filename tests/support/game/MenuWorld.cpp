@@ -19,11 +19,7 @@ std::filesystem::path CoinsContent() { return std::filesystem::path(TEST_FIXTURE
 
 MenuWorld::MenuWorld(int level, bool rendering)
 {
-    TestWorldOptions options;
-    options.content = CoinsContent();
-    options.registerGame = true;
-    options.rendering = rendering;
-    m_world = std::make_unique<TestWorld>(std::move(options));
+    m_world = std::make_unique<TestWorld>(GameWorldOptions(CoinsContent(), rendering));
     Prefs::SetInt(LevelManager::LEVEL_KEY, level);
     {
         BuildContext context;

@@ -9,17 +9,7 @@
 
 #include <filesystem>
 
-namespace {
-TestWorldOptions OutfitOptions()
-{
-    TestWorldOptions options;
-    options.content = std::filesystem::path(TEST_FIXTURES_DIR) / "outfits" / "content";
-    options.registerGame = true;
-    return options;
-}
-}  // namespace
-
-OutfitWorld::OutfitWorld() : TestWorld(OutfitOptions()) {}
+OutfitWorld::OutfitWorld() : TestWorld(GameWorldOptions(std::filesystem::path(TEST_FIXTURES_DIR) / "outfits" / "content")) {}
 
 GameObject& OutfitWorld::Dancer(const char* model)
 {

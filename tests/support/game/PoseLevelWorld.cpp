@@ -41,12 +41,9 @@ namespace {
 
 TestWorldOptions FreshInstallOptions(bool rendering)
 {
-    TestWorldOptions options;
-    options.content = GameContent();
-    options.registerGame = true;
+    TestWorldOptions options = GameWorldOptions(GameContent(), rendering);
     options.firstScene = "Boot";
     options.filePrefs = true;
-    options.rendering = rendering;
     return options;
 }
 

@@ -25,15 +25,6 @@
 #include <string>
 
 namespace {
-TestWorldOptions OnGameContent(bool rendering)
-{
-    TestWorldOptions options;
-    options.content = GameContent();
-    options.registerGame = true;
-    options.rendering = rendering;
-    return options;
-}
-
 GameObject& Figure(const char* path, const char* name)
 {
     GameObject* figure = Object::Instantiate(*PrefabRegistry::Find(path));
@@ -54,7 +45,7 @@ std::string BoneOf(const IKRootBase& target)
 Vector3 Flat(Vector3 point) { return {point.x, point.y, 0.f}; }  // the dancer stands at z 0, facing +z
 }  // namespace
 
-RigFixture::RigFixture(bool rendering) : m_world(std::make_unique<TestWorld>(OnGameContent(rendering)))
+RigFixture::RigFixture(bool rendering) : m_world(std::make_unique<TestWorld>(GameWorldOptions(GameContent(), rendering)))
 {
     m_character = Object::Instantiate<Character>(*PrefabRegistry::Find("girlModel/girl_character"));
     m_base = &Figure("girlModel/girl_pose_origin", "BasePose");
