@@ -119,8 +119,7 @@ void AnchorCtlUI::SetEnable(bool enable)
 
 int AnchorCtlUI::CurrentLevel()
 {
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 0;
+    return LevelManager::CurLevelOr(0);
 }
 
 bool AnchorCtlUI::IsShown() const

@@ -14,8 +14,7 @@
 
 int UIManager::CurrentLevel()
 {
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 1;
+    return LevelManager::CurLevelOr(1);
 }
 
 void UIManager::Awake()

@@ -42,8 +42,7 @@ void GameDebugOptions::Register()
 
 int GameDebugOptions::Level() const
 {
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 0;
+    return LevelManager::CurLevelOr(0);
 }
 
 void GameDebugOptions::SetLevel(int value)

@@ -23,6 +23,12 @@ int LevelManager::CurLevel()
     return m_isReplay ? m_replayLevel : m_curLevel;
 }
 
+int LevelManager::CurLevelOr(int fallback)
+{
+    LevelManager* levels = Instance();
+    return levels != nullptr ? levels->CurLevel() : fallback;
+}
+
 bool LevelManager::IsReplay()
 {
     if (m_replayLevel == m_curLevel) {

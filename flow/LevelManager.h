@@ -29,6 +29,8 @@ public:
     // The level in play: the replay level while a replay is in force. A replay of the current level
     // itself is no replay, and reading either property then clears the flag.
     [[nodiscard]] int CurLevel();
+    // The level in play, or `fallback` while there is no level manager.
+    [[nodiscard]] static int CurLevelOr(int fallback);
     [[nodiscard]] bool IsReplay();
     [[nodiscard]] int StageUnlockLevel() const { return m_curLevel; }
     [[nodiscard]] int PreviousLevel() const { return m_previousLevel; }

@@ -68,8 +68,7 @@ void RegisterPlaceholderLevels()
 
 void PlaceholderLevel::Start()
 {
-    LevelManager* levels = LevelManager::Instance();
-    const int level = levels != nullptr ? levels->CurLevel() : 0;
+    const int level = LevelManager::CurLevelOr(0);
     Log::Info("PlaceholderLevel->Start: placeholder for the scene \"" + m_sceneName + "\" at level " +
               std::to_string(level) + "; tap to end the level");
     if (level == 1 && m_sceneName == LevelFunnel::SceneNameOf(EGameType::Pose)) {

@@ -24,12 +24,6 @@ bool IsReplay()
     return levels != nullptr && levels->IsReplay();
 }
 
-int CurrentLevel()
-{
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 0;
-}
-
 int TotalLevelCount()
 {
     LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
@@ -294,7 +288,7 @@ void LeadBoardManager::SetReplayLevel(int level)
 Routine LeadBoardManager::LeadBoardUIPop()
 {
     if (IsReplay()) {
-        const int starsNow = GetStarByLevel(CurrentLevel());
+        const int starsNow = GetStarByLevel(LevelManager::CurLevelOr(0));
         Log::Error(Format("--replay before----{0}", m_ReplayLevelStar));
         Log::Error(Format("--replay after----{0}", starsNow));
         if (starsNow == 0 || starsNow == m_ReplayLevelStar) {
@@ -306,7 +300,7 @@ Routine LeadBoardManager::LeadBoardUIPop()
 
 Routine LeadBoardManager::ShowStageUnlockUI()
 {
-    const auto row = GetRankingDataByLevel(CurrentLevel());
+    const auto row = GetRankingDataByLevel(LevelManager::CurLevelOr(0));
     if (!row || !row->Show) {
         co_await WaitFrame();
         co_return;

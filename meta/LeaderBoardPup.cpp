@@ -29,12 +29,6 @@ constexpr float PlayerTitleDelay = 4.2f;
 constexpr float GiftSequenceSeconds = 5.f;
 constexpr int RaisedTitleOrder = 5;
 
-int CurrentLevel()
-{
-    LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr ? levels->CurLevel() : 0;
-}
-
 void SetShown(const Handle<GameObject>& part, bool shown)
 {
     if (part) {
@@ -96,7 +90,7 @@ void LeaderBoardPup::OnDisable()
 
 Routine LeaderBoardPup::GetUpdateLeaderBoard()
 {
-    const int level = CurrentLevel();
+    const int level = LevelManager::CurLevelOr(0);
     Init();
     ShowLevelTitle(level);
     LeadBoardManager& board = *LeadBoardManager::Instance();
@@ -109,7 +103,7 @@ Routine LeaderBoardPup::GetShowTempLeaderBoard()
 {
     LeadBoardManager& board = *LeadBoardManager::Instance();
     // The board of the level before; there is none before level 1, which shows its own.
-    int level = std::max(CurrentLevel() - 1, 1);
+    int level = std::max(LevelManager::CurLevelOr(0) - 1, 1);
     *m_PlayerRanking = board.GetPlayerRankInfos(level);
     if (m_PlayerRanking->Rank == 0) {
         level = std::max(level - 1, 1);

@@ -20,8 +20,7 @@ void QuorvEventManager::SetRvLastMissionId(int missionId) { Prefs::SetInt(RV_LAS
 
 void QuorvEventManager::MissionStarted()
 {
-    LevelManager* levels = LevelManager::Instance();
-    const int level = levels != nullptr ? levels->CurLevel() : MissionID();
+    const int level = LevelManager::CurLevelOr(MissionID());
     LevelFunnelMgr* funnels = LevelFunnelMgr::Instance();
     if (const auto row = funnels != nullptr ? funnels->GetLevelFunnels(level) : std::nullopt) {
         m_gameType = row->game_types;
