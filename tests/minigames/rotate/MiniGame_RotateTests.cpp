@@ -1,0 +1,242 @@
+#include "engine/anim/Animation.h"
+#include "engine/core/Format.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/input/InputInjector.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "dancer/DescendantSearch.h"
+#include "dancer/PoseLevel.h"
+#include "flow/LevelFunnelMgr.h"
+#include "flow/LevelManager.h"
+#include "framework/Event/GlobalEvent.h"
+#include "minigames/rotate/MiniGame_Rotate.h"
+#include "minigames/rotate/MiniRotateUI.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "services/player/PlayerDataMgr.h"
+#include "support/game/EventSpy.h"
+#include "support/game/RotateWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+// Shipped levels: 36 has two marks; 16 has one (a closest-node level) and always shows its hint.
+constexpr int TwoMarkLevel = 36;
+constexpr int OneMarkLevel = 16;
+constexpr int HeldFramesToCollapse = 500;  // 1 / 0.002
+
+int SdkCallCount(TestWorld& world, const std::string& name)
+{
+    const auto& calls = world.Sdk().Calls();
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&name](const SdkCall& c) { return c.name == name; }));
+}
+
+int BestStars(int level) { return Prefs::GetInt(Format(PoseLevel::POSE_LEVEL_KEY, level), 0); }
+
+bool NextLevelLoaded(int level)
+{
+    return LevelManager::Instance()->CurLevel() == level + 1 && !LevelFunnelMgr::Instance()->IsLevelLoading();
+}
+
+int ShownCount(const std::vector<Handle<GameObject>>& objects)
+{
+    return static_cast<int>(std::count_if(objects.begin(), objects.end(), [](const Handle<GameObject>& o) { return o && o->IsActiveSelf(); }));
+}
+
+// A started pirouette level with the event hub watched.
+class RotateLevel : public ::testing::Test {
+protected:
+    void Launch(int level)
+    {
+        m_spy.reset();
+        m_game.reset();  // one engine at a time
+        m_game = std::make_unique<RotateWorld>(level);
+        ASSERT_TRUE(m_game->StepUntilReady()) << "the pirouette never set itself up at level " << level;
+        m_spy = std::make_unique<EventSpy>();
+    }
+    TestWorld& World() { return m_game->World(); }
+    MiniGame_Rotate& Game() { return RotateWorld::Game(); }
+
+    std::unique_ptr<RotateWorld> m_game;
+    std::unique_ptr<EventSpy> m_spy;
+};
+
+}  // namespace
+
+TEST_F(RotateLevel, SteeringOntoBothMarksWinsThreeStarsAndCoinsAndGoesOn)
+{
+    Launch(TwoMarkLevel);
+    const int coinsBefore = PlayerDataMgr::Instance()->Currency();
+    const int levelCoin = LevelFunnelMgr::Instance()->GetLevelFunnelsByLevel(TwoMarkLevel)->level_coin;
+    EXPECT_EQ(ShownCount(Game().ui->m_points), 2) << "two marks to hit";
+    ASSERT_TRUE(m_game->StartSpinning());
+    EXPECT_EQ(SdkCallCount(World(), "MissionStarted"), 1);
+
+    const Vector3 firstMark = Game().TargetPosition();
+    ASSERT_TRUE(m_game->SteerOntoMark());
+    EXPECT_EQ(Game().CompleteTimes(), 1);
+    EXPECT_EQ(ShownCount(Game().ui->m_lightPoints), 1);
+    EXPECT_FALSE(Game().IsWin());
+    const Vector3 secondMark = Game().TargetPosition();
+    EXPECT_GT(std::hypot(secondMark.x - firstMark.x, secondMark.z - firstMark.z), 0.2f) << "the second mark is another one";
+
+    ASSERT_TRUE(m_game->SteerOntoMark());
+    EXPECT_TRUE(Game().IsWin());
+    EXPECT_EQ(Game().State(), eMiniGameState::complete);
+    EXPECT_LE(Game().Dizziness(), MiniGame_Rotate::DizzyStarsAbove);
+
+    ASSERT_TRUE(m_game->AnswerLevelEndUntil([] { return NextLevelLoaded(TwoMarkLevel); }));
+    EXPECT_EQ(BestStars(TwoMarkLevel), 3);
+    EXPECT_EQ(PlayerDataMgr::Instance()->Currency(), coinsBefore + levelCoin);
+    EXPECT_EQ(m_spy->Count("NextFunnel"), 1);
+    EXPECT_EQ(m_spy->Count("RetryFunnel"), 0);
+    EXPECT_EQ(SdkCallCount(World(), "MissionCompleted"), 1);
+
+    // What she won is kept on disk.
+    World().Step();
+    World().Relaunch();
+    EXPECT_EQ(Prefs::GetInt(LevelManager::LEVEL_KEY), TwoMarkLevel + 1);
+    EXPECT_EQ(BestStars(TwoMarkLevel), 3);
+    EXPECT_EQ(PlayerDataMgr::Instance()->Currency(), coinsBefore + levelCoin);
+}
+
+TEST_F(RotateLevel, AWinAfterSpinningTooLongGivesTwoStars)
+{
+    Launch(TwoMarkLevel);
+    ASSERT_TRUE(m_game->StartSpinning());
+    ASSERT_TRUE(m_game->SteerOntoMark());
+    // Held still on the way, so she wins with about 0.8 dizziness: dizzy, yet standing.
+    const int heldSoFar = static_cast<int>(Game().Dizziness() / MiniGame_Rotate::DIZZNESS_RATIO);
+    const int stillFrames = 400 - heldSoFar - RotateWorld::FramesToMark();
+    ASSERT_GT(stillFrames, 0);
+    m_game->HoldStick(Vector2(0.f), stillFrames);
+    m_game->Release();
+    ASSERT_TRUE(m_game->SteerOntoMark());
+    ASSERT_TRUE(Game().IsWin());
+    EXPECT_GT(Game().Dizziness(), MiniGame_Rotate::DizzyStarsAbove);
+    EXPECT_EQ(Game().Stars(), 0) << "the stars are counted as the win's step shows them";
+    ASSERT_TRUE(m_game->AnswerLevelEndUntil([] { return NextLevelLoaded(TwoMarkLevel); }));
+    EXPECT_EQ(BestStars(TwoMarkLevel), 2);
+}
+
+TEST_F(RotateLevel, FullDizzinessCollapsesHerAndRetriesTheLevel)
+{
+    Launch(TwoMarkLevel);
+    ASSERT_TRUE(m_game->StartSpinning());
+    m_game->HoldStick(Vector2(0.f), HeldFramesToCollapse - 1);
+    EXPECT_FALSE(Game().IsCollapsing()) << "one frame short of full dizziness";
+    World().Step();
+    ASSERT_TRUE(Game().IsCollapsing());
+    EXPECT_FLOAT_EQ(Game().Dizziness(), 1.f);
+    EXPECT_EQ(Game().State(), eMiniGameState::ready);
+    Transform* girl = Game().Dancer();
+    EXPECT_FALSE(girl->GetGameObject().GetComponent<Animation>()->IsEnabled()) << "her clips let go of her";
+    const std::vector<RigidBody*> bodies = girl->GetGameObject().GetComponentsInChildren<RigidBody>();
+    ASSERT_FALSE(bodies.empty());
+    EXPECT_TRUE(std::none_of(bodies.begin(), bodies.end(), [](const RigidBody* b) { return b->IsKinematic(); })) << "a ragdoll";
+    const float headBefore = FindDescendant(*girl, "Bip001 Head")->GetPosition().y;
+    m_game->Release();
+
+    World().StepSeconds(1.9f);
+    EXPECT_LT(FindDescendant(*girl, "Bip001 Head")->GetPosition().y, headBefore - 0.3f) << "she falls";
+    EXPECT_EQ(m_spy->Count("RetryFunnel"), 0) << "two seconds after the collapse";
+    World().StepSeconds(0.2f);
+    EXPECT_EQ(m_spy->Count("RetryFunnel"), 1);
+    EXPECT_EQ(m_spy->Count("NextFunnel"), 0);
+    EXPECT_EQ(SdkCallCount(World(), "MissionFailed"), 1);
+    ASSERT_TRUE(m_game->StepUntilReady()) << "the level is loaded again";
+    EXPECT_FLOAT_EQ(Game().Dizziness(), 0.f);
+    EXPECT_EQ(LevelManager::Instance()->CurLevel(), TwoMarkLevel);
+}
+
+// The debug command ends the level as a win only once, and never while she is falling.
+TEST_F(RotateLevel, AutoCompleteEndsTheLevelOnceAndNeverDuringACollapse)
+{
+    struct Case {
+        const char* name;
+        bool collapseFirst;
+    };
+    for (const Case& c : std::vector<Case>{{"after a win", false}, {"during a collapse", true}}) {
+        Launch(TwoMarkLevel);
+        ASSERT_TRUE(m_game->StartSpinning()) << c.name;
+        if (c.collapseFirst) {
+            m_game->HoldStick(Vector2(0.f), HeldFramesToCollapse);
+            m_game->Release();
+            ASSERT_TRUE(Game().IsCollapsing()) << c.name;
+        } else {
+            GlobalEvent::DispatchEvent("AutoCompleteLevel");
+            ASSERT_TRUE(Game().IsWin()) << c.name;
+            World().Step(30);
+        }
+        GlobalEvent::DispatchEvent("AutoCompleteLevel");
+        const int level = TwoMarkLevel;
+        const bool ended = m_game->AnswerLevelEndUntil(
+            [this, level] { return NextLevelLoaded(level) || m_spy->Count("RetryFunnel") > 0; });
+        ASSERT_TRUE(ended) << c.name;
+        World().Step(60);
+        EXPECT_EQ(m_spy->Count("NextFunnel"), c.collapseFirst ? 0 : 1) << c.name;
+        EXPECT_EQ(m_spy->Count("RetryFunnel"), c.collapseFirst ? 1 : 0) << c.name;
+        EXPECT_EQ(SdkCallCount(World(), "MissionCompleted"), c.collapseFirst ? 0 : 1) << c.name;
+    }
+}
+
+TEST_F(RotateLevel, AWinDuringThePreparationKeepsHerFromSpinningOn)
+{
+    Launch(TwoMarkLevel);
+    World().Input().Tap(Vector2(360.f, 700.f));
+    ASSERT_TRUE(World().StepUntil([this] { return Game().State() == eMiniGameState::ready; }, 10));
+    GlobalEvent::DispatchEvent("AutoCompleteLevel");
+    World().StepSeconds(1.f);
+    EXPECT_EQ(Game().State(), eMiniGameState::complete);
+    m_game->HoldStick(Vector2(0.f), 30);
+    EXPECT_FLOAT_EQ(Game().Dizziness(), 0.f) << "no spin after the win";
+    m_game->Release();
+}
+
+TEST_F(RotateLevel, AOneMarkLevelStartsHerDownstageWithOneMarkAndItsHint)
+{
+    Launch(OneMarkLevel);
+    MiniGame_Rotate& game = Game();
+    EXPECT_EQ(MiniGame_Rotate::NEED_COMPLETE_TIMES, 1);
+    EXPECT_EQ(ShownCount(game.ui->m_points), 1);
+    EXPECT_FLOAT_EQ(game.player->GetPosition().z, game.m_startGoals.z);
+    EXPECT_FLOAT_EQ(game.TargetPosition().z, game.m_singleGoals.z);
+    ASSERT_TRUE(game.ui->tip);
+    EXPECT_TRUE(game.ui->tip->IsActiveSelf()) << "this row always shows its hint";
+    EXPECT_EQ(game.ui->tipText->GetText(), MiniGame_Rotate::START_TIP);
+
+    ASSERT_TRUE(m_game->StartSpinning());
+    EXPECT_FALSE(game.ui->tip->IsActiveSelf()) << "the first touch takes the hint away";
+    EXPECT_TRUE(game.ui->goal->GetGameObject().IsActiveSelf()) << "a guide level points at the mark";
+    ASSERT_TRUE(m_game->SteerOntoMark());
+    EXPECT_TRUE(game.IsWin()) << "one hit is enough";
+}
+
+TEST_F(RotateLevel, ALevelWithoutTheHintStartsWithItHidden)
+{
+    Launch(TwoMarkLevel);
+    EXPECT_FALSE(Game().ui->tip->IsActiveSelf());
+}
+
+TEST_F(RotateLevel, TheHitTestRunsEveryTenthFrameWithinAShortReach)
+{
+    Launch(TwoMarkLevel);
+    ASSERT_TRUE(m_game->StartSpinning());
+    MiniGame_Rotate& game = Game();
+    const Vector3 mark = game.TargetPosition();
+    struct Case {
+        const char* name;
+        float offset;
+        bool counts;
+    };
+    for (const Case& c : std::vector<Case>{{"just outside the mark", 0.101f, false}, {"just inside it", 0.099f, true}}) {
+        game.player->SetPosition(Vector3(mark.x + c.offset, 0.f, mark.z));
+        World().Step(MiniGame_Rotate::HitTestEveryFrames);
+        EXPECT_EQ(game.CompleteTimes(), c.counts ? 1 : 0) << c.name;
+    }
+}
