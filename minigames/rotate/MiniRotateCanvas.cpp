@@ -45,14 +45,24 @@ constexpr Vector2 GoalMarkerSize{80.f, 80.f};
 constexpr Vector2 JoystickCentre{-220.f, -470.f};
 constexpr float RingSize = 220.f;
 constexpr float KnobSize = 96.f;
-constexpr float JoystickArea = 320.f;
+constexpr float JoystickArea = 280.f;
 constexpr float KnobRange = 80.f;
 
+const char* const DotSprite = "UI/PoseLevel/anchor_dot";
+const char* const RingSprite = "UI/PoseLevel/anchor_ring";
 constexpr Vector2 BackButtonPosition{-290.f, 570.f};
 constexpr Color BarBackground{0.16f, 0.1f, 0.22f, 0.7f};
 constexpr Color RingColor{1.f, 1.f, 1.f, 0.75f};
 constexpr Color KnobColor{1.f, 0.45f, 0.7f, 1.f};
 constexpr Color Clear{1.f, 1.f, 1.f, 0.f};
+
+// A round mark of the top bar: grey while to hit, gold once hit.
+Image& Dot(Transform& parent, std::string name, const Color& color, Vector2 position, float size)
+{
+    Image& dot = TemplateUi::Box(parent, std::move(name), color, position, Vector2(size));
+    dot.SetSprite(Resources::Load<Sprite>(DotSprite));
+    return dot;
+}
 
 void BuildTopBar(MiniRotateUI& screen, Transform& canvas)
 {
@@ -68,8 +78,8 @@ void BuildTopBar(MiniRotateUI& screen, Transform& canvas)
     screen.prog = Handle<Image>(fill);
     for (int i = 0; i < MarkSlots; ++i) {
         const Vector2 at(PointsX + PointSpacing * (static_cast<float>(i) - 0.5f * static_cast<float>(MarkSlots - 1)), 0.f);
-        Image& slot = TemplateUi::Box(t, "Point" + std::to_string(i + 1), TemplateUi::Grey, at, Vector2(PointSize));
-        Image& lit = TemplateUi::Box(slot.GetTransform(), "Light", TemplateUi::Gold, Vector2(0.f), Vector2(PointSize - 10.f));
+        Image& slot = Dot(t, "Point" + std::to_string(i + 1), TemplateUi::Grey, at, PointSize);
+        Image& lit = Dot(slot.GetTransform(), "Light", TemplateUi::Gold, Vector2(0.f), PointSize - 10.f);
         lit.GetGameObject().SetActive(false);
         screen.m_points.emplace_back(slot.GetGameObject());
         screen.m_lightPoints.emplace_back(lit.GetGameObject());
@@ -92,7 +102,7 @@ void BuildTexts(MiniRotateUI& screen, Transform& canvas)
 
 void BuildJoystick(BuildContext& context, MiniRotateUI& screen, Transform& canvas)
 {
-    ::Image& ring = context.Ui().Image(canvas, "JoystickPos", Resources::Load<Sprite>("UI/PoseLevel/anchor_ring"), Vector2(RingSize));
+    ::Image& ring = context.Ui().Image(canvas, "JoystickPos", Resources::Load<Sprite>(RingSprite), Vector2(RingSize));
     ring.SetColor(RingColor);
     ring.SetRaycastTarget(false);
     ring.GetRectTransform()->SetAnchoredPosition(JoystickCentre);
@@ -102,7 +112,7 @@ void BuildJoystick(BuildContext& context, MiniRotateUI& screen, Transform& canva
     area.SetRaycastTarget(true);
     Joystick& joystick = area.GetGameObject().AddComponent<Joystick>();
     joystick.m_range = KnobRange;
-    ::Image& knob = context.Ui().Image(area.GetTransform(), "Handle", Resources::Load<Sprite>("UI/PoseLevel/anchor_dot"), Vector2(KnobSize));
+    ::Image& knob = context.Ui().Image(area.GetTransform(), "Handle", Resources::Load<Sprite>(DotSprite), Vector2(KnobSize));
     knob.SetColor(KnobColor);
     knob.SetRaycastTarget(false);
     screen.joystick = Handle<Joystick>(joystick);

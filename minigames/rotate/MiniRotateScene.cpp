@@ -22,8 +22,8 @@
 
 namespace {
 // The camera looks down on the stage from the audience; it follows the dancer across it.
-const Vector3 CameraPosition{0.f, 2.6f, 5.2f};
-constexpr float CameraPitch = 24.f;
+const Vector3 CameraPosition{0.f, 2.4f, 5.5f};
+constexpr float CameraPitch = 16.f;
 constexpr float CameraFieldOfView = 40.f;
 
 // Where the marks may lie, all inside the area she can reach; levels with a single mark start her

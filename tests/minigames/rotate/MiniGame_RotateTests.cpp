@@ -2,7 +2,10 @@
 #include "engine/core/Format.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/input/InputInjector.h"
+#include "engine/input/ScreenPointOf.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -34,6 +39,11 @@ int SdkCallCount(TestWorld& world, const std::string& name)
 {
     const auto& calls = world.Sdk().Calls();
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&name](const SdkCall& c) { return c.name == name; }));
+}
+
+bool ColorNear(const Color& a, const Color& b)
+{
+    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
 
 int BestStars(int level) { return Prefs::GetInt(Format(PoseLevel::POSE_LEVEL_KEY, level), 0); }
@@ -128,11 +138,17 @@ TEST_F(RotateLevel, FullDizzinessCollapsesHerAndRetriesTheLevel)
 {
     Launch(TwoMarkLevel);
     ASSERT_TRUE(m_game->StartSpinning());
-    m_game->HoldStick(Vector2(0.f), HeldFramesToCollapse - 1);
+    const Image& bar = *Game().ui->prog;
+    m_game->HoldStick(Vector2(0.f), HeldFramesToCollapse / 2);
+    EXPECT_NEAR(bar.GetFillAmount(), 0.5f, 1e-3f) << "the bar empties as she grows dizzy";
+    EXPECT_TRUE(ColorNear(bar.GetColor(), Color::Lerp(MiniRotateUI::EmptyColor, MiniRotateUI::FullColor, 0.5f)));
+    m_game->HoldStick(Vector2(0.f), HeldFramesToCollapse / 2 - 1);
     EXPECT_FALSE(Game().IsCollapsing()) << "one frame short of full dizziness";
     World().Step();
     ASSERT_TRUE(Game().IsCollapsing());
     EXPECT_FLOAT_EQ(Game().Dizziness(), 1.f);
+    EXPECT_FLOAT_EQ(bar.GetFillAmount(), 0.f);
+    EXPECT_TRUE(ColorNear(bar.GetColor(), MiniRotateUI::EmptyColor)) << "red at full dizziness";
     EXPECT_EQ(Game().State(), eMiniGameState::ready);
     Transform* girl = Game().Dancer();
     EXPECT_FALSE(girl->GetGameObject().GetComponent<Animation>()->IsEnabled()) << "her clips let go of her";
@@ -213,6 +229,11 @@ TEST_F(RotateLevel, AOneMarkLevelStartsHerDownstageWithOneMarkAndItsHint)
     ASSERT_TRUE(m_game->StartSpinning());
     EXPECT_FALSE(game.ui->tip->IsActiveSelf()) << "the first touch takes the hint away";
     EXPECT_TRUE(game.ui->goal->GetGameObject().IsActiveSelf()) << "a guide level points at the mark";
+    World().Step();
+    const Vector2 marker = *ScreenPointOf(game.ui->goal->GetGameObject());
+    const Vector3 mark = game.cam->GetGameObject().GetComponent<Camera>()->WorldToScreenPoint(game.goal->GetPosition());
+    EXPECT_NEAR(marker.x, mark.x, 1.f) << "the marker floats over the mark";
+    EXPECT_NEAR(marker.y - mark.y, MiniRotateUI::GoalMarkerRaise, 1.f);
     ASSERT_TRUE(m_game->SteerOntoMark());
     EXPECT_TRUE(game.IsWin()) << "one hit is enough";
 }
@@ -228,15 +249,67 @@ TEST_F(RotateLevel, TheHitTestRunsEveryTenthFrameWithinAShortReach)
     Launch(TwoMarkLevel);
     ASSERT_TRUE(m_game->StartSpinning());
     MiniGame_Rotate& game = Game();
-    const Vector3 mark = game.TargetPosition();
+    const Vector3 first = game.TargetPosition();
+    game.player->SetPosition(Vector3(first.x + 0.101f, 0.f, first.z));
+    World().Step(MiniGame_Rotate::HitTestEveryFrames);
+    EXPECT_EQ(game.CompleteTimes(), 0) << "just outside the mark";
+
+    game.player->SetPosition(Vector3(first.x + 0.099f, 0.f, first.z));
+    ASSERT_TRUE(World().StepUntil([&game] { return game.CompleteTimes() == 1; }, MiniGame_Rotate::HitTestEveryFrames))
+        << "just inside it";
+    // Stood on the next mark right after a test, she is counted on the tenth frame, not before.
+    const Vector3 second = game.TargetPosition();
+    game.player->SetPosition(second);
+    World().Step(MiniGame_Rotate::HitTestEveryFrames - 1);
+    EXPECT_EQ(game.CompleteTimes(), 1);
+    World().Step();
+    EXPECT_EQ(game.CompleteTimes(), 2);
+    EXPECT_TRUE(game.IsWin());
+}
+
+TEST_F(RotateLevel, SheStaysInsideTheStageWhereverTheJoystickPushes)
+{
+    Launch(TwoMarkLevel);
+    ASSERT_TRUE(m_game->StartSpinning());
     struct Case {
         const char* name;
-        float offset;
-        bool counts;
+        Vector2 floorDirection;
+        float x, z;
     };
-    for (const Case& c : std::vector<Case>{{"just outside the mark", 0.101f, false}, {"just inside it", 0.099f, true}}) {
-        game.player->SetPosition(Vector3(mark.x + c.offset, 0.f, mark.z));
-        World().Step(MiniGame_Rotate::HitTestEveryFrames);
-        EXPECT_EQ(game.CompleteTimes(), c.counts ? 1 : 0) << c.name;
+    // Each push is long enough to carry her well past the edge; the marks lie off these lines.
+    const std::vector<Case> cases{
+        {"stage right", {-1.f, 0.f}, MiniGame_Rotate::MinX, 0.f},
+        {"stage left", {1.f, 0.f}, MiniGame_Rotate::MaxX, 0.f},
+        {"downstage", {0.f, 1.f}, MiniGame_Rotate::MaxX, MiniGame_Rotate::MaxAbsZ},
+    };
+    for (const Case& c : cases) {
+        m_game->HoldStick(c.floorDirection, 110);
+        m_game->Release();
+        const Vector3 at = Game().player->GetPosition();
+        EXPECT_NEAR(at.x, c.x, 1e-4f) << c.name;
+        EXPECT_NEAR(at.z, c.z, 1e-4f) << c.name;
     }
+    EXPECT_EQ(Game().CompleteTimes(), 0);
+}
+
+// Her clips are named after the phases and end where the phases do, at 30 frames a second.
+TEST_F(RotateLevel, EachPhaseClipLastsAsLongAsItsPhase)
+{
+    Launch(TwoMarkLevel);
+    const Animation& clips = *Game().Dancer()->GetGameObject().GetComponent<Animation>();
+    for (const char* name : {"pose", "def", "ready", "rotate", "complete"}) {
+        EXPECT_TRUE(clips.HasClip(name)) << name;
+    }
+    struct Case {
+        eMiniGameState phase;
+        float seconds;
+    };
+    for (const Case& c : std::vector<Case>{{eMiniGameState::ready, 12.f / 30.f},
+                                           {eMiniGameState::rotate, 70.f / 30.f},
+                                           {eMiniGameState::complete, 13.f / 30.f}}) {
+        EXPECT_FLOAT_EQ(Game().GetAnimTime(c.phase), c.seconds) << ToString(c.phase);
+        EXPECT_NEAR(clips.GetClip(ToString(c.phase))->GetLength(), c.seconds, 1e-4f) << ToString(c.phase);
+    }
+    EXPECT_EQ(clips.GetClip("rotate")->GetWrapMode(), EWrapMode::Loop) << "she turns for as long as the player holds on";
+    EXPECT_THROW(static_cast<void>(Game().GetAnimTime(eMiniGameState::def)), std::invalid_argument);
 }
