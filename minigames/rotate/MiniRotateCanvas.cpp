@@ -1,5 +1,7 @@
 #include "minigames/rotate/MiniRotateCanvas.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -48,6 +50,7 @@ constexpr float KnobSize = 96.f;
 constexpr float JoystickArea = 280.f;
 constexpr float KnobRange = 80.f;
 
+const char* const PraiseClip = "animators/rotate/praise";
 const char* const DotSprite = "UI/PoseLevel/anchor_dot";
 const char* const RingSprite = "UI/PoseLevel/anchor_ring";
 constexpr Vector2 BackButtonPosition{-290.f, 570.f};
@@ -93,6 +96,12 @@ void BuildTexts(MiniRotateUI& screen, Transform& canvas)
     screen.tip = Handle<GameObject>(tip.GetGameObject());
     screen.tipText = Handle<Text>(TemplateUi::Label(tip.GetTransform(), "TipText", "", 36, TemplateUi::White, Vector2(0.f), TipSize));
     Text& praise = TemplateUi::Label(canvas, "ImgText", "", 72, TemplateUi::Gold, PraisePosition, PraiseSize);
+    // Pops up and fades away each time it is shown.
+    Animation& pop = praise.GetGameObject().AddComponent<Animation>();
+    if (auto clip = Resources::Load<AnimationClip>(PraiseClip)) {
+        pop.AddClip(std::move(clip));
+    }
+    pop.SetPlayAutomatically(true);
     screen.m_imgText = Handle<Text>(praise);
     screen.m_texts = {"GREAT!", "PERFECT!", "BEAUTIFUL!"};
     Text& marker = TemplateUi::Label(canvas, "Goal", "\u25BC", 64, TemplateUi::Gold, Vector2(0.f), GoalMarkerSize);

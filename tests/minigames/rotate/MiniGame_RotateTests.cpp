@@ -92,6 +92,10 @@ TEST_F(RotateLevel, SteeringOntoBothMarksWinsThreeStarsAndCoinsAndGoesOn)
     EXPECT_EQ(Game().CompleteTimes(), 1);
     EXPECT_EQ(ShownCount(Game().ui->m_lightPoints), 1);
     EXPECT_FALSE(Game().IsWin());
+    const Text& praise = *Game().ui->m_imgText;
+    EXPECT_TRUE(praise.GetGameObject().IsActiveSelf()) << "a word of praise for the hit";
+    World().StepSeconds(1.5f);
+    EXPECT_FALSE(praise.GetGameObject().IsActiveSelf()) << "and it goes away again";
     const Vector3 secondMark = Game().TargetPosition();
     EXPECT_GT(std::hypot(secondMark.x - firstMark.x, secondMark.z - firstMark.z), 0.2f) << "the second mark is another one";
 
@@ -129,7 +133,8 @@ TEST_F(RotateLevel, AWinAfterSpinningTooLongGivesTwoStars)
     ASSERT_TRUE(m_game->SteerOntoMark());
     ASSERT_TRUE(Game().IsWin());
     EXPECT_GT(Game().Dizziness(), MiniGame_Rotate::DizzyStarsAbove);
-    EXPECT_EQ(Game().Stars(), 0) << "the stars are counted as the win's step shows them";
+    World().StepSeconds(1.f);
+    EXPECT_EQ(Game().Stars(), 2);
     ASSERT_TRUE(m_game->AnswerLevelEndUntil([] { return NextLevelLoaded(TwoMarkLevel); }));
     EXPECT_EQ(BestStars(TwoMarkLevel), 2);
 }
