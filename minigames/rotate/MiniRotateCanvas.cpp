@@ -36,10 +36,10 @@ constexpr float PointSpacing = 56.f;
 constexpr float PointsX = 235.f;
 constexpr int MarkSlots = 2;
 
-constexpr Vector2 TipPosition{0.f, 330.f};
-constexpr Vector2 TipSize{600.f, 90.f};
-constexpr Vector2 PraisePosition{0.f, 230.f};
-constexpr Vector2 PraiseSize{600.f, 110.f};
+// The hint and the praise share the band between the top bar and her head, which never rises into
+// it on the stage the camera shows; they never show together.
+constexpr Vector2 TextBandPosition{0.f, 370.f};
+constexpr Vector2 TextBandSize{600.f, 60.f};
 constexpr Vector2 GoalMarkerSize{80.f, 80.f};
 
 // The joystick in the lower left corner: the ring it rests in, the area that takes the press and
@@ -91,11 +91,11 @@ void BuildTopBar(MiniRotateUI& screen, Transform& canvas)
 
 void BuildTexts(MiniRotateUI& screen, Transform& canvas)
 {
-    Image& tip = TemplateUi::Box(canvas, "Tip", TemplateUi::Toast, TipPosition, TipSize);
+    Image& tip = TemplateUi::Box(canvas, "Tip", TemplateUi::Toast, TextBandPosition, TextBandSize);
     tip.GetGameObject().SetActive(false);
     screen.tip = Handle<GameObject>(tip.GetGameObject());
-    screen.tipText = Handle<Text>(TemplateUi::Label(tip.GetTransform(), "TipText", "", 36, TemplateUi::White, Vector2(0.f), TipSize));
-    Text& praise = TemplateUi::Label(canvas, "ImgText", "", 72, TemplateUi::Gold, PraisePosition, PraiseSize);
+    screen.tipText = Handle<Text>(TemplateUi::Label(tip.GetTransform(), "TipText", "", 34, TemplateUi::White, Vector2(0.f), TextBandSize));
+    Text& praise = TemplateUi::Label(canvas, "ImgText", "", 48, TemplateUi::Gold, TextBandPosition, TextBandSize);
     // Pops up and fades away each time it is shown.
     Animation& pop = praise.GetGameObject().AddComponent<Animation>();
     if (auto clip = Resources::Load<AnimationClip>(PraiseClip)) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "minigames/rotate/MiniGame_Rotate.h"
 #include "minigames/rotate/MiniRotateUI.h"
 #include "sdk/joystick/Joystick.h"
@@ -130,10 +131,11 @@ TEST(MiniRotateScreenshot, MidSpinWithTheJoystickHeld)
     EXPECT_EQ(ChangedPixels(shown, hidden, corner, false), 0) << "and nowhere else";
 }
 
-// Before the first touch on a level that always shows its hint: the hint reads above her head.
+// Before the first touch on a level that always shows its hint, with her in the middle of the
+// stage: the hint reads above her head.
 TEST(MiniRotateScreenshot, TheHintBeforeTheFirstTouch)
 {
-    RotateWorld game(16, true);
+    RotateWorld game(46, true);
     TestWorld& world = game.World();
     if (RenderDevice::Current() == nullptr) {
         GTEST_SKIP() << "no OpenGL context";
@@ -147,4 +149,29 @@ TEST(MiniRotateScreenshot, TheHintBeforeTheFirstTouch)
     const ScreenBox dancer = DancerOnScreen(*rotate.Dancer(), camera);
     const ScreenBox tip = RectOnScreen(*rotate.ui->tip->GetRectTransform());
     EXPECT_FALSE(dancer.Overlaps(tip)) << "dancer " << dancer << ", hint " << tip;
+}
+
+// On a mark far upstage, where her head stands highest: the praise for the hit reads above it.
+TEST(MiniRotateScreenshot, ThePraiseOnAnUpstageMark)
+{
+    RotateWorld game(36, true);
+    TestWorld& world = game.World();
+    if (RenderDevice::Current() == nullptr) {
+        GTEST_SKIP() << "no OpenGL context";
+    }
+    ASSERT_TRUE(game.StepUntilReady());
+    ASSERT_TRUE(game.StartSpinning());
+    MiniGame_Rotate& rotate = RotateWorld::Game();
+    ASSERT_LT(rotate.TargetPosition().z, -1.f) << "the first mark of this seed lies upstage";
+    ASSERT_TRUE(game.SteerOntoMark());
+    world.StepSeconds(0.3f);  // the praise at its largest
+    const Text& praise = *rotate.ui->m_imgText;
+    ASSERT_TRUE(praise.GetGameObject().IsActiveSelf());
+    SaveScreenshot(world, "mini_rotate_praise");
+    const Camera& camera = *rotate.cam->GetGameObject().GetComponent<Camera>();
+    const ScreenBox dancer = DancerOnScreen(*rotate.Dancer(), camera);
+    const ScreenBox words = RectOnScreen(*praise.GetRectTransform());
+    const ScreenBox top = RectOnScreen(*rotate.ui->m_top->GetRectTransform());
+    EXPECT_FALSE(dancer.Overlaps(words)) << "dancer " << dancer << ", praise " << words;
+    EXPECT_FALSE(top.Overlaps(words)) << "top bar " << top << ", praise " << words;
 }
