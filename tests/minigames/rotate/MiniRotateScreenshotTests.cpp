@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <string>
 
@@ -88,28 +89,46 @@ int ChangedPixels(const Texture2D& a, const Texture2D& b, const ScreenBox& insid
     return changed;
 }
 
+// A pirouette level drawn headless, launched and set up.
+class MiniRotateScreenshot : public ::testing::Test {
+protected:
+    // False when there is no OpenGL context to draw with.
+    bool Launch(int level)
+    {
+        m_game = std::make_unique<RotateWorld>(level, true);
+        if (RenderDevice::Current() == nullptr) {
+            return false;
+        }
+        EXPECT_TRUE(m_game->StepUntilReady());
+        return true;
+    }
+    TestWorld& World() { return m_game->World(); }
+    MiniGame_Rotate& Game() { return RotateWorld::Game(); }
+    ScreenBox Dancer() { return DancerOnScreen(*Game().Dancer(), *Game().cam->GetGameObject().GetComponent<Camera>()); }
+
+    std::unique_ptr<RotateWorld> m_game;
+};
+
 }  // namespace
 
 // Mid-spin, with the finger on the joystick: the dancer stands clear of the joystick and of the
 // screen's texts, and the joystick draws only in its corner.
-TEST(MiniRotateScreenshot, MidSpinWithTheJoystickHeld)
+TEST_F(MiniRotateScreenshot, MidSpinWithTheJoystickHeld)
 {
-    RotateWorld game(36, true);
-    TestWorld& world = game.World();
-    if (RenderDevice::Current() == nullptr) {
+    if (!Launch(36)) {
         GTEST_SKIP() << "no OpenGL context";
     }
-    ASSERT_TRUE(game.StepUntilReady());
+    TestWorld& world = World();
+    RotateWorld& game = *m_game;
     ASSERT_TRUE(game.StartSpinning());
-    MiniGame_Rotate& rotate = RotateWorld::Game();
+    MiniGame_Rotate& rotate = Game();
     game.HoldStick(Vector2(0.35f, 1.f), 24);  // towards the audience and a little to the side
     ASSERT_EQ(rotate.State(), eMiniGameState::rotate);
     ASSERT_TRUE(rotate.ui->JoyStickIsAlive());
 
     const Texture2D shown = world.RenderScreen();
     SaveScreenshot(world, "mini_rotate_mid_spin");
-    const Camera& camera = *rotate.cam->GetGameObject().GetComponent<Camera>();
-    const ScreenBox dancer = DancerOnScreen(*rotate.Dancer(), camera);
+    const ScreenBox dancer = Dancer();
     const MiniRotateUI& screen = *rotate.ui;
     const ScreenBox joystick = RectOnScreen(*screen.joystick->GetGameObject().GetRectTransform());
     const ScreenBox ring = RectOnScreen(*screen.joystickPos);
@@ -133,43 +152,34 @@ TEST(MiniRotateScreenshot, MidSpinWithTheJoystickHeld)
 
 // Before the first touch on a level that always shows its hint, with her in the middle of the
 // stage: the hint reads above her head.
-TEST(MiniRotateScreenshot, TheHintBeforeTheFirstTouch)
+TEST_F(MiniRotateScreenshot, TheHintBeforeTheFirstTouch)
 {
-    RotateWorld game(46, true);
-    TestWorld& world = game.World();
-    if (RenderDevice::Current() == nullptr) {
+    if (!Launch(46)) {
         GTEST_SKIP() << "no OpenGL context";
     }
-    ASSERT_TRUE(game.StepUntilReady());
-    world.StepSeconds(0.5f);
-    MiniGame_Rotate& rotate = RotateWorld::Game();
-    ASSERT_TRUE(rotate.ui->tip->IsActiveSelf());
-    SaveScreenshot(world, "mini_rotate_hint");
-    const Camera& camera = *rotate.cam->GetGameObject().GetComponent<Camera>();
-    const ScreenBox dancer = DancerOnScreen(*rotate.Dancer(), camera);
-    const ScreenBox tip = RectOnScreen(*rotate.ui->tip->GetRectTransform());
+    World().StepSeconds(0.5f);
+    ASSERT_TRUE(Game().ui->tip->IsActiveSelf());
+    SaveScreenshot(World(), "mini_rotate_hint");
+    const ScreenBox dancer = Dancer();
+    const ScreenBox tip = RectOnScreen(*Game().ui->tip->GetRectTransform());
     EXPECT_FALSE(dancer.Overlaps(tip)) << "dancer " << dancer << ", hint " << tip;
 }
 
 // On a mark far upstage, where her head stands highest: the praise for the hit reads above it.
-TEST(MiniRotateScreenshot, ThePraiseOnAnUpstageMark)
+TEST_F(MiniRotateScreenshot, ThePraiseOnAnUpstageMark)
 {
-    RotateWorld game(36, true);
-    TestWorld& world = game.World();
-    if (RenderDevice::Current() == nullptr) {
+    if (!Launch(36)) {
         GTEST_SKIP() << "no OpenGL context";
     }
-    ASSERT_TRUE(game.StepUntilReady());
-    ASSERT_TRUE(game.StartSpinning());
-    MiniGame_Rotate& rotate = RotateWorld::Game();
+    ASSERT_TRUE(m_game->StartSpinning());
+    MiniGame_Rotate& rotate = Game();
     ASSERT_LT(rotate.TargetPosition().z, -1.f) << "the first mark of this seed lies upstage";
-    ASSERT_TRUE(game.SteerOntoMark());
-    world.StepSeconds(0.3f);  // the praise at its largest
+    ASSERT_TRUE(m_game->SteerOntoMark());
+    World().StepSeconds(0.3f);  // the praise at its largest
     const Text& praise = *rotate.ui->m_imgText;
     ASSERT_TRUE(praise.GetGameObject().IsActiveSelf());
-    SaveScreenshot(world, "mini_rotate_praise");
-    const Camera& camera = *rotate.cam->GetGameObject().GetComponent<Camera>();
-    const ScreenBox dancer = DancerOnScreen(*rotate.Dancer(), camera);
+    SaveScreenshot(World(), "mini_rotate_praise");
+    const ScreenBox dancer = Dancer();
     const ScreenBox words = RectOnScreen(*praise.GetRectTransform());
     const ScreenBox top = RectOnScreen(*rotate.ui->m_top->GetRectTransform());
     EXPECT_FALSE(dancer.Overlaps(words)) << "dancer " << dancer << ", praise " << words;
