@@ -7,11 +7,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "dancer/DescendantSearch.h"
 #include "dancer/PoseLevel.h"
+#include "flow/GameManager.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
@@ -20,6 +22,7 @@
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/player/PlayerDataMgr.h"
 #include "support/game/EventSpy.h"
+#include "support/game/LevelEndAnswers.h"
 #include "support/game/RotateWorld.h"
 
 #include <gtest/gtest.h>
@@ -317,4 +320,19 @@ TEST_F(RotateLevel, EachPhaseClipLastsAsLongAsItsPhase)
     }
     EXPECT_EQ(clips.GetClip("rotate")->GetWrapMode(), EWrapMode::Loop) << "she turns for as long as the player holds on";
     EXPECT_THROW(static_cast<void>(Game().GetAnimTime(eMiniGameState::def)), std::invalid_argument);
+}
+
+// Nothing in the game shows the lose panel; shown anyway, its replay must not leave the screen
+// covered by the fade overlay while the scene loader refuses the scene that is still loaded.
+TEST_F(RotateLevel, TheLosePanelsReplayNeverLeavesTheScreenCovered)
+{
+    Launch(TwoMarkLevel);
+    MiniRotateUI& screen = *Game().ui;
+    EXPECT_FALSE(screen.loseUI->IsActiveSelf());
+    screen.ShowResult();
+    ASSERT_TRUE(screen.loseUI->IsActiveSelf());
+    LevelEndAnswers::TapOnScreen(World(), screen.btnReplay->GetGameObject());
+    EXPECT_TRUE(World().Log().Contains("MiniRotateUI->OnReplay"));
+    World().StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(GameManager::Instance()->m_ui->GetColor().a, 0.f) << "the overlay is faded out again";
 }
