@@ -146,6 +146,7 @@ void DailyRewardItemUI::ShowItem(const DailyRewardData_Data& row, bool claimed, 
         const Handle<Image>& icon = environment ? m_itemRewardIcon_envir : m_itemRewardIcon;
         if (icon) {
             icon->SetSprite(m_sprite);
+            icon->SetEnabled(m_sprite != nullptr);  // a missing picture draws nothing, not a blank square
         }
     }
     if (environment) {

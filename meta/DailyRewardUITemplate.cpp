@@ -112,6 +112,10 @@ void BuildCell(Transform& window, int index, Vector2 position, const CellLayout&
     Image& icon = UiFactory().Image(item.GetTransform(), "Image_Icon", nullptr, Vector2(layout.iconSide));
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
+    // The refresh shows the group the row pays with.
+    for (GameObject* group : {&coins, &box, &item}) {
+        group->SetActive(false);
+    }
 
     // A stage's own picture panel, dimmed once claimed.
     Image& stage = TemplateUi::Box(c, "Icon_content", TemplateUi::White, layout.iconPosition, Vector2(layout.iconSide));

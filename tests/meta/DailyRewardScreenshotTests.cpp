@@ -1,0 +1,34 @@
+#include "MenuScreenshotWorld.h"
+#include "meta/DailyRewardUI.h"
+#include "support/game/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+// The popup as it opens by itself at level 12 two claims in: Day1 and Day2 claimed, Day3 (a
+// surprise box) current and claimable. Each mark a player reads is checked on the picture: the
+// claim button, the current cell's frame and the claimed cells' check marks draw where they stand.
+TEST(DailyRewardScreenshot, ThePopupWithAClaimableCell)
+{
+    std::unique_ptr<TestWorld> world = BootDrawnMenu(DailyRewardUI::DAILY_REWARD_OPEN_DAY);
+    if (!world) {
+        GTEST_SKIP() << "no OpenGL 3.3 context (SDL offscreen driver with Mesa's llvmpipe is needed)";
+    }
+    Prefs::SetInt(DailyRewardUI::DAY_KEY, 2);
+    DailyRewardUI& popup = *GameMainUIManager::Instance()->DailyRewardUI();
+    popup.FreshUI();
+    world->Step(30);  // the current cell's pulse settles
+    ASSERT_TRUE(popup.GetGameObject().IsActiveInHierarchy()) << "opened by itself";
+    const Screenshot shot = SaveScreenshot(*world, "daily_reward_claimable");
+    EXPECT_GT(shot.colours, 20) << shot.file;
+
+    const Texture2D frame = world->RenderScreen();
+    const std::string window = "MainCanvas/DailyRewardUI/Window/";
+    for (const char* part : {"ClaimButton", "Day3/CurrentImage", "Day1/Claimed", "Day2/Claimed", "Day3/BoxReward"}) {
+        GameObject* element = world->Find(window + part);
+        ASSERT_NE(element, nullptr) << part;
+        element->SetActive(false);
+        const Texture2D without = world->RenderScreen();
+        element->SetActive(true);
+        EXPECT_GT(DifferenceOver(frame, without, *element), 0.02f) << part << " draws on the picture";
+    }
+}
