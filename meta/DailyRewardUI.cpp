@@ -395,7 +395,9 @@ Routine DailyRewardUI::ShowUnlockPopup(float wait, int itemId)
     auto chosen = std::make_shared<bool>(false);
     popup->Init(itemId, [chosen] { *chosen = true; });
     const Handle<RewardUI> open = m_rewardUI;
-    co_await WaitUntil([chosen, open] { return *chosen || !open; });
+    // A named predicate: a lambda made inside the co_await expression is destroyed twice by g++ 12.
+    auto closed = [chosen, open] { return *chosen || !open; };
+    co_await WaitUntil(closed);
     if (open) {
         m_NeedReloadScene = open->m_MarkSelect;
         Object::Destroy(open->GetGameObject());
