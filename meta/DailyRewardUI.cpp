@@ -379,17 +379,11 @@ bool DailyRewardUI::OpenGift(EDailyRewaradType type, int itemId)
 Routine DailyRewardUI::ShowUnlockPopup(float wait, int itemId)
 {
     co_await WaitSeconds(wait);
-    Transform* parent = GetTransform().GetParent();
-    const auto prefab = PrefabRegistry::Find(RewardUI::TEMPLATE_PATH);
-    GameObject* shown = prefab && parent != nullptr ? Object::Instantiate(*prefab, parent, false) : nullptr;
+    GameObject* shown = ShowUI(RewardUI::TEMPLATE_PATH, GetTransform().GetParent());
     RewardUI* popup = shown != nullptr ? shown->GetComponent<RewardUI>() : nullptr;
     if (popup == nullptr) {
-        Log::Error(GameMainUIManager::MISSING_TEMPLATE + RewardUI::TEMPLATE_PATH);
         OnAfterGift();
         co_return;
-    }
-    if (RectTransform* rect = shown->GetRectTransform()) {
-        UiFactory::Stretch(*rect);
     }
     m_rewardUI = Handle<RewardUI>(popup);
     auto chosen = std::make_shared<bool>(false);
@@ -405,6 +399,20 @@ Routine DailyRewardUI::ShowUnlockPopup(float wait, int itemId)
     m_rewardUI = Handle<RewardUI>();
     co_await WaitFrame();
     OnAfterGift();
+}
+
+GameObject* DailyRewardUI::ShowUI(const std::string& path, Transform* parent)
+{
+    const auto prefab = PrefabRegistry::Find(path);
+    GameObject* shown = prefab && parent != nullptr ? Object::Instantiate(*prefab, parent, false) : nullptr;
+    if (shown == nullptr) {
+        Log::Error(GameMainUIManager::MISSING_TEMPLATE + path);
+        return nullptr;
+    }
+    if (RectTransform* rect = shown->GetRectTransform()) {
+        UiFactory::Stretch(*rect);
+    }
+    return shown;
 }
 
 // The item is unlocked and its owed record cleared in one frame.

@@ -114,6 +114,8 @@ private:
     int PayCoins(int amount);
     void RecordOwedItem(int itemId);
     Routine ShowUnlockPopup(float wait, int itemId);
+    // The template made under `parent`, stretched over it; none (and the missing-template error) when absent.
+    static GameObject* ShowUI(const std::string& path, Transform* parent);
     void OnAfterGift();
     void HideAllFx();
     void ShowVideoButton(bool shown);
