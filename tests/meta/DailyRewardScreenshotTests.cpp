@@ -32,3 +32,31 @@ TEST(DailyRewardScreenshot, ThePopupWithAClaimableCell)
         EXPECT_GT(DifferenceOver(frame, without, *element), 0.02f) << part << " draws on the picture";
     }
 }
+
+// After a claim: the countdown to the next free reward and the video button that claims it now,
+// with its "no thanks" once three seconds have passed.
+TEST(DailyRewardScreenshot, ThePopupWaitingForTheNextDay)
+{
+    std::unique_ptr<TestWorld> world = BootDrawnMenu(DailyRewardUI::DAILY_REWARD_OPEN_DAY);
+    if (!world) {
+        GTEST_SKIP() << "no OpenGL 3.3 context (SDL offscreen driver with Mesa's llvmpipe is needed)";
+    }
+    DailyRewardUI& popup = *GameMainUIManager::Instance()->DailyRewardUI();
+    popup.OnClaimReward();
+    world->StepSeconds(DailyRewardUI::NoNeedRvDelay + 0.5f);
+    const Screenshot shot = SaveScreenshot(*world, "daily_reward_countdown");
+    EXPECT_GT(shot.colours, 20) << shot.file;
+
+    const Texture2D frame = world->RenderScreen();
+    const std::string window = "MainCanvas/DailyRewardUI/Window/";
+    for (const char* part : {"Discount/Text_Time", "ClaimRVButton_DONTAPPLY", "ClaimRVButton_DONTAPPLY/NoNeedButton", "Day1/Claimed",
+                             "Day2/CurrentImage"}) {
+        GameObject* element = world->Find(window + part);
+        ASSERT_NE(element, nullptr) << part;
+        element->SetActive(false);
+        const Texture2D without = world->RenderScreen();
+        element->SetActive(true);
+        EXPECT_GT(DifferenceOver(frame, without, *element), 0.02f) << part << " draws on the picture";
+    }
+    EXPECT_EQ(world->Find(window + "ClaimButton"), nullptr);
+}
