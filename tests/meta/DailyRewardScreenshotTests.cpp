@@ -21,16 +21,8 @@ TEST(DailyRewardScreenshot, ThePopupWithAClaimableCell)
     const Screenshot shot = SaveScreenshot(*world, "daily_reward_claimable");
     EXPECT_GT(shot.colours, 20) << shot.file;
 
-    const Texture2D frame = world->RenderScreen();
     const std::string window = "MainCanvas/DailyRewardUI/Window/";
-    for (const char* part : {"ClaimButton", "Day3/CurrentImage", "Day1/Claimed", "Day2/Claimed", "Day3/BoxReward"}) {
-        GameObject* element = world->Find(window + part);
-        ASSERT_NE(element, nullptr) << part;
-        element->SetActive(false);
-        const Texture2D without = world->RenderScreen();
-        element->SetActive(true);
-        EXPECT_GT(DifferenceOver(frame, without, *element), 0.02f) << part << " draws on the picture";
-    }
+    ExpectEachDraws(*world, window, {"ClaimButton", "Day3/CurrentImage", "Day1/Claimed", "Day2/Claimed", "Day3/BoxReward"});
 }
 
 // After a claim: the countdown to the next free reward and the video button that claims it now,
@@ -47,16 +39,8 @@ TEST(DailyRewardScreenshot, ThePopupWaitingForTheNextDay)
     const Screenshot shot = SaveScreenshot(*world, "daily_reward_countdown");
     EXPECT_GT(shot.colours, 20) << shot.file;
 
-    const Texture2D frame = world->RenderScreen();
     const std::string window = "MainCanvas/DailyRewardUI/Window/";
-    for (const char* part : {"Discount/Text_Time", "ClaimRVButton_DONTAPPLY", "ClaimRVButton_DONTAPPLY/NoNeedButton", "Day1/Claimed",
-                             "Day2/CurrentImage"}) {
-        GameObject* element = world->Find(window + part);
-        ASSERT_NE(element, nullptr) << part;
-        element->SetActive(false);
-        const Texture2D without = world->RenderScreen();
-        element->SetActive(true);
-        EXPECT_GT(DifferenceOver(frame, without, *element), 0.02f) << part << " draws on the picture";
-    }
+    ExpectEachDraws(*world, window, {"Discount/Text_Time", "ClaimRVButton_DONTAPPLY", "ClaimRVButton_DONTAPPLY/NoNeedButton", "Day1/Claimed",
+                             "Day2/CurrentImage"});
     EXPECT_EQ(world->Find(window + "ClaimButton"), nullptr);
 }

@@ -18,15 +18,7 @@ TEST(GameSettingScreenshot, TheScreenWithItsSwitches)
     const Screenshot shot = SaveScreenshot(*world, "settings_screen");
     EXPECT_GT(shot.colours, 10) << shot.file;
 
-    const Texture2D frame = world->RenderScreen();
     const std::string window = "MainCanvas/GameSettingUI/Window/";
-    for (const char* part : {"BGM/OFF", "SFX/ON", "VibrationBtn/ON", "RateUsBtn", "PrivacyPolicyButton", "TermsOfUseButton", "BackButton"}) {
-        GameObject* element = world->Find(window + part);
-        ASSERT_NE(element, nullptr) << part << " shows";
-        element->SetActive(false);
-        const Texture2D without = world->RenderScreen();
-        element->SetActive(true);
-        EXPECT_GT(DifferenceOver(frame, without, *element), 0.02f) << part << " draws on the picture";
-    }
+    ExpectEachDraws(*world, window, {"BGM/OFF", "SFX/ON", "VibrationBtn/ON", "RateUsBtn", "PrivacyPolicyButton", "TermsOfUseButton", "BackButton"});
     EXPECT_EQ(world->Find(window + "BGM/ON"), nullptr) << "one face at a time";
 }

@@ -11,7 +11,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 // The shipped game drawn on the 720 x 1280 screen from its first scene at a level (the audition
 // done), for screenshots of the menu's screens. Null world when no OpenGL context can be made.
@@ -57,4 +59,18 @@ inline float DifferenceOver(const Texture2D& a, const Texture2D& b, const GameOb
         }
     }
     return count > 0 ? sum / static_cast<float>(count) : 0.f;
+}
+
+// Each part (a path under `prefix`) shows and changes the picture over its own rectangle.
+inline void ExpectEachDraws(TestWorld& world, const std::string& prefix, std::initializer_list<const char*> parts)
+{
+    const Texture2D frame = world.RenderScreen();
+    for (const char* part : parts) {
+        GameObject* element = world.Find(prefix + part);
+        ASSERT_NE(element, nullptr) << part << " shows";
+        element->SetActive(false);
+        const Texture2D without = world.RenderScreen();
+        element->SetActive(true);
+        EXPECT_GT(DifferenceOver(frame, without, *element), 0.02f) << part << " draws on the picture";
+    }
 }
