@@ -338,3 +338,42 @@ TEST(DailyRewardUI, AShortWeekOrNoWeekLeavesCellsEmptyUnclaimableAndLogsTheConte
     }
     EXPECT_TRUE(daily.world.Log().Contains(ELogLevel::Error, "DailyRewardUI->FreshUI: \"DailyRewardData\" has 5 rows for week 0"));
 }
+
+TEST(DailyRewardUI, ClosedUnclaimedItReopensByItselfOnlyADayAfterItWasLastShown)
+{
+    DailyRewardWorld daily;
+    GameMainUIManager& menu = *GameMainUIManager::Instance();
+    ASSERT_TRUE(daily.IsOpen());
+    daily.world.Tap(DailyRewardWorld::WindowPath + "/BackButton");
+    EXPECT_FALSE(daily.IsOpen());
+    EXPECT_TRUE(menu.DailyRewardButton()->IsActiveSelf()) << "the menu offers it instead";
+    EXPECT_TRUE(menu.DailyCanClaimAnchor()->IsActiveSelf()) << "with its badge: the reward is due";
+
+    for (const double hours : {0.0, 23.5}) {
+        daily.world.Clock().AdvanceUtc(hours);
+        daily.world.Input().Focus(false);
+        daily.world.Step();
+        daily.world.Input().Focus(true);
+        daily.world.Step();
+        EXPECT_FALSE(daily.IsOpen()) << hours << " h after it was shown";
+    }
+    daily.world.Clock().AdvanceUtc(1.0);
+    daily.world.Input().Focus(false);
+    daily.world.Step();
+    daily.world.Input().Focus(true);
+    daily.world.Step();
+    EXPECT_TRUE(daily.IsOpen()) << "a whole day after it was last shown";
+    EXPECT_FALSE(menu.DailyRewardButton()->IsActiveSelf());
+
+    // A video that is not watched to the end claims nothing.
+    daily.Popup().OnClaimReward();
+    daily.world.Sdk().SetVideoMode(EVideoMode::Manual);
+    daily.MakeVideosReady(true);
+    daily.Reopen();
+    daily.world.Tap(DailyRewardWorld::WindowPath + "/ClaimRVButton_DONTAPPLY");
+    daily.world.Step(2);
+    daily.world.Sdk().ResolveVideo(false);
+    daily.world.Step(2);
+    EXPECT_EQ(DailyRewardUI::CurrentDay(), 1);
+    EXPECT_TRUE(daily.Shown("ClaimRVButton_DONTAPPLY")) << "it can be tried again";
+}
