@@ -73,8 +73,10 @@ TEST(GameSettingUI, TheSwitchesSilenceTheMusicTheEffectsAndTheHapticsAndSurviveA
     EXPECT_EQ(Count(settings.world.Audio(), EAudioAction::Mute, Music), 1) << "the music playing now goes quiet";
     EXPECT_EQ(settings.Face("BGM"), "OFF");
 
+    const auto loop = SettingsWorld::Sound().PlaySound(Effect, SoundType::SFX, true);
     settings.world.Tap(Window + "/SFX");
     EXPECT_EQ(Prefs::GetInt(SoundManagerPlayer::GAME_SFX), 1);
+    EXPECT_TRUE(loop->_audiSource->IsMuted()) << "a looping effect goes quiet at once";
     EXPECT_TRUE(SettingsWorld::Sound().PlaySound(Effect, SoundType::SFX, false)->_audiSource->IsMuted()) << "a later effect is silent";
     EXPECT_EQ(settings.Face("SFX"), "OFF");
 
