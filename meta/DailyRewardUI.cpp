@@ -303,8 +303,10 @@ void DailyRewardUI::ShowVideoButton(bool shown)
         return;
     }
     m_claimRvButton->SetActive(true);
-    Tween::Kill(m_claimRvButton->GetGameObject());
-    Tween::DelayedCall(m_claimRvButton->GetGameObject(), NoNeedRvDelay, [this] { HandleWidgets::SetShown(m_noNeedRvButton, true); });
+    // One wait per showing: an earlier one must not bring "no thanks" back early.
+    m_noNeedRvDelay.Kill();
+    m_noNeedRvDelay =
+        Tween::DelayedCall(m_claimRvButton->GetGameObject(), NoNeedRvDelay, [this] { HandleWidgets::SetShown(m_noNeedRvButton, true); });
 }
 
 void DailyRewardUI::OnTapClaim(bool noRvButton)

@@ -3,6 +3,7 @@
 #include "engine/core/OwnedCallback.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "services/config/DailyRewardData.h"
 #include "services/config/RewardPoolData.h"
 
@@ -120,6 +121,7 @@ private:
     void HideAllFx();
     void ShowVideoButton(bool shown);
 
+    Tween m_noNeedRvDelay;
     bool m_init = false;
     bool m_claiming = false;
 };
