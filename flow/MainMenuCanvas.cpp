@@ -17,7 +17,10 @@
 #include "flow/StarUI.h"
 #include "meta/CurrencyUI.h"
 #include "meta/GameRvButton.h"
+#include "meta/DailyRewardUI.h"
+#include "meta/DailyRewardUITemplate.h"
 #include "meta/GameSettingUI.h"
+#include "meta/GameSettingUITemplate.h"
 #include "meta/StorylineUI.h"
 #include "meta/TemplateUi.h"
 
@@ -139,15 +142,6 @@ void BuildNoInternetNotice(BuildContext& context, GameMainUIManager& menu, Trans
     menu.m_noInternetUI = Handle<NoInternetUI>(ui);
 }
 
-void BuildSettingsScreen(BuildContext& context, GameMainUIManager& menu, Transform& root)
-{
-    GameObject& screen = StretchedChild(context, "GameSettingUI", root);
-    auto& settings = screen.AddComponent<GameSettingUI>();
-    Transform& window = TemplateUi::PopupWindow(screen.GetTransform(), Vector2(600.f, 520.f), 0.f, "SETTINGS");
-    settings.m_backButton = Handle<Button>(TemplateUi::ColouredButton(window, "BackButton", "CLOSE", TemplateUi::Purple, Vector2(0.f, -170.f)));
-    screen.SetActive(false);
-    menu.m_settingUI = Handle<GameSettingUI>(settings);
-}
 
 void BuildGuideLayer(BuildContext& context, GameMainUIManager& menu, Transform& root)
 {
@@ -194,7 +188,8 @@ GameMainUIManager& BuildMainMenu(BuildContext& context)
     BuildStarUI(context, root);
     BuildCurrencyUI(context, root);
     BuildNoInternetNotice(context, menu, root);
-    BuildSettingsScreen(context, menu, root);
+    menu.m_dailyRewaradUI = Handle<DailyRewardUI>(BuildDailyRewardUI(context, root));
+    menu.m_settingUI = Handle<GameSettingUI>(BuildGameSettingUI(context, root));
     // Last, so its storyline cards cover the other screens.
     BuildGuideLayer(context, menu, root);
     return menu;

@@ -5,9 +5,12 @@
 #include <string>
 
 class Button;
+class SoundManagerPlayer;
 
-// The main menu's settings screen, closed by its back button or the back key; its static part offers
-// the publisher's rate-us dialog once, by itself, when the player starts level 3.
+// The main menu's settings screen: switches for the music, the sound effects and vibration (each a
+// button showing its "ON" or "OFF" child), the publisher's rate-us dialog and, through the privacy
+// component on the same object, the privacy buttons. Its back buttons and the back key close it.
+// Its static part offers the rate-us dialog once, by itself, when the player starts level 3.
 class GameSettingUI : public Component {
 public:
     static constexpr int ShowRateUsLevel = 3;
@@ -25,8 +28,25 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void InitClickEvent();
+    void OnRateUsBbutton();
     void OnBackButton();
     void HandleBackAction() { OnBackButton(); }
+    void SetBgmMuteIcon();
+    void SetSFXMuteIcon();
+    void SetVibrationIcon();
 
-    Handle<Button> m_backButton;
+    [[nodiscard]] static SoundManagerPlayer* m_SoundManagerPlayer();
+
+    Handle<Button> VibrationBtn;
+    Handle<Button> BGM;
+    Handle<Button> SFX;
+    Handle<Button> BackBtn;
+    Handle<Button> BgBackBtn;  // the dimmed background
+    Handle<Button> RateUsBtn;
+
+private:
+    void OnBgmButton();
+    void OnSfxButton();
+    void OnVibrationButton();
 };

@@ -21,11 +21,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/DateTicks.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "flow/GameMainUIManager.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
+#include "meta/DailyRewardUI.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,8 @@ PoseLevelWorld::PoseLevelWorld(int level, bool rendering)
 {
     if (level > 1) {
         Prefs::SetInt(LevelManager::LEVEL_KEY, level);
+        // Seen today: from its opening level the daily reward would cover the level's start screen.
+        Prefs::SetString(DailyRewardUI::SHOWN_TIME_KEY, DateTicks::ToBinaryText(m_world->Clock().UtcNowTicks()));
         Prefs::Save();
         m_world->Relaunch();
     }
