@@ -1,6 +1,7 @@
 #include "support/game/PoseLevelWorld.h"
 
 #include "support/game/LevelEndAnswers.h"
+#include "support/game/SavedLevel.h"
 
 #include "dancer/AnchorCtlUI.h"
 #include "dancer/Character.h"
@@ -17,17 +18,14 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/ScreenPointOf.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/DateTicks.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "flow/GameMainUIManager.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
-#include "meta/DailyRewardUI.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +83,7 @@ PoseLevelWorld::PoseLevelWorld(int level, bool rendering)
     : m_world(std::make_unique<TestWorld>(FreshInstallOptions(rendering)))
 {
     if (level > 1) {
-        Prefs::SetInt(LevelManager::LEVEL_KEY, level);
-        // Seen today: from its opening level the daily reward would cover the level's start screen.
-        Prefs::SetString(DailyRewardUI::SHOWN_TIME_KEY, DateTicks::ToBinaryText(m_world->Clock().UtcNowTicks()));
-        Prefs::Save();
+        SaveStartLevel(*m_world, level);
         m_world->Relaunch();
     }
 }

@@ -1,15 +1,14 @@
 #include "support/game/RotateWorld.h"
 
 #include "support/game/LevelEndAnswers.h"
+#include "support/game/SavedLevel.h"
 
 #include "engine/input/InputInjector.h"
 #include "engine/input/ScreenPointOf.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/LevelFunnelMgr.h"
-#include "flow/LevelManager.h"
 #include "minigames/rotate/MiniGame_Rotate.h"
 #include "minigames/rotate/MiniRotateUI.h"
 #include "sdk/joystick/Joystick.h"
@@ -34,8 +33,7 @@ RotateWorld::RotateWorld(int level, bool rendering)
     options.firstScene = "Boot";
     options.filePrefs = true;
     m_world = std::make_unique<TestWorld>(std::move(options));
-    Prefs::SetInt(LevelManager::LEVEL_KEY, level);
-    Prefs::Save();
+    SaveStartLevel(*m_world, level);
     m_world->Relaunch();
 }
 
