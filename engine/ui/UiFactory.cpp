@@ -5,13 +5,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace {
 constexpr Color LabelColor{0.196f, 0.196f, 0.196f, 1.f};
 constexpr Vector2 ButtonSize{320.f, 100.f};
 constexpr int ButtonFontSize = 40;
+constexpr Color DragCatcherColor{1.f, 1.f, 1.f, 0.f};
+const Vector2 TopLeft{0.f, 1.f};
 }  // namespace
 
 Canvas& UiFactory::Canvas(std::string name, int sortingOrder, Transform* parent)
@@ -67,6 +71,33 @@ Button& UiFactory::Button(Transform& parent, std::string name, std::string label
     auto& button = object.AddComponent<::Button>();
     Text(object.GetTransform(), "Text", std::move(label), ButtonFontSize);
     return button;
+}
+
+ScrollView& UiFactory::ScrollView(Transform& parent, std::string name, Vector2 size, bool vertical, bool horizontal)
+{
+    GameObject& object = GameObject::CreateUI(std::move(name), &parent);
+    object.GetRectTransform()->SetSizeDelta(size);
+    object.AddComponent<::Image>().SetColor(DragCatcherColor);
+
+    GameObject& viewport = GameObject::CreateUI("Viewport", &object.GetTransform());
+    RectTransform& viewportRect = *viewport.GetRectTransform();
+    Stretch(viewportRect);
+    viewportRect.SetPivot(TopLeft);
+    viewport.AddComponent<RectMask2D>();
+
+    GameObject& content = GameObject::CreateUI("Content", &viewportRect);
+    RectTransform& contentRect = *content.GetRectTransform();
+    contentRect.SetAnchors(TopLeft, TopLeft);
+    contentRect.SetPivot(TopLeft);
+    contentRect.SetAnchoredPosition(Vector2(0.f));
+    contentRect.SetSizeDelta(Vector2(size.x, 0.f));
+
+    auto& view = object.AddComponent<::ScrollView>();
+    view.SetViewport(&viewportRect);
+    view.SetContent(&contentRect);
+    view.SetVertical(vertical);
+    view.SetHorizontal(horizontal);
+    return view;
 }
 
 void UiFactory::Stretch(RectTransform& rect)
