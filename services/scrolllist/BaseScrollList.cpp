@@ -187,10 +187,6 @@ void BaseScrollList::Update()
     if (data.isResizeContent) {
         data.tempLastContentRect = Content().GetRect();
         ResizeContent(data);
-        // A list whose data shrank while scrolled must not rest past its new end.
-        if (data.keepPaddingType == EKeepPaddingType::NONE) {
-            ClampContentPosition();
-        }
         m_onRebuildContent.Invoke();
         if (m_retired) {
             return;
@@ -203,10 +199,18 @@ void BaseScrollList::Update()
         data.isRefresh = true;
     }
     if (data.isRefresh) {
+        // A list whose data shrank while scrolled must not rest past its new end; a list that keeps
+        // its shown rows in place is clamped once it has moved them.
+        if (data.isResizeContent && data.keepPaddingType == EKeepPaddingType::NONE) {
+            ClampContentPosition();
+        }
         int startIndex = 0;
         Refresh(data, startIndex);
         if (m_retired) {
             return;
+        }
+        if (data.isResizeContent) {
+            ClampContentPosition();
         }
         lastStartIndex = startIndex;
         m_onRefresh.Invoke();
@@ -293,8 +297,9 @@ ScrollListItem* BaseScrollList::CreateItem(int index, ShowingItems& old)
 
 void BaseScrollList::RecycleItem(ScrollListItem& item)
 {
+    // Hidden at once either way: a destroyed row goes only at the end of the frame.
+    item.GetGameObject().SetActive(false);
     if (static_cast<int>(_recycledItems.size()) < recycleCountLimit) {
-        item.GetGameObject().SetActive(false);
         _recycledItems.emplace_back(item);
     } else {
         Object::Destroy(item.GetGameObject());
@@ -510,6 +515,6 @@ void BaseScrollList::StopScrolling()
     }
 }
 
-bool BaseScrollList::IsScrolling() const { return static_cast<bool>(scrollingCoroutine); }
+bool BaseScrollList::IsScrolling() const { return static_cast<bool>(scrollingCoroutine) || m_pendingScroll != nullptr; }
 
 }  // namespace UI::LoopScrollList

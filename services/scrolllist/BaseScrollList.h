@@ -77,6 +77,7 @@ public:
 
     // Unbinds the render and size callbacks (Clear does this too).
     void UnbindCallbacks();
+    // An animated scroll runs, or a scroll waits for the content's new size.
     [[nodiscard]] bool IsScrolling() const;
     [[nodiscard]] Vector2 ItemDefaultSize() const { return itemDefaultfSize; }
     [[nodiscard]] Vector2 ViewportSize() const { return viewportSize; }
