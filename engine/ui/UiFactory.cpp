@@ -4,7 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -98,6 +100,23 @@ ScrollView& UiFactory::ScrollView(Transform& parent, std::string name, Vector2 s
     view.SetVertical(vertical);
     view.SetHorizontal(horizontal);
     return view;
+}
+
+ContentSizeFitter& UiFactory::FitToContent(GameObject& object, bool horizontal, bool vertical)
+{
+    auto& fitter = object.AddComponent<ContentSizeFitter>();
+    using EFit = ContentSizeFitter::EFitMode;
+    fitter.SetHorizontalFit(horizontal ? EFit::PreferredSize : EFit::Unconstrained);
+    fitter.SetVerticalFit(vertical ? EFit::PreferredSize : EFit::Unconstrained);
+    return fitter;
+}
+
+LayoutElement& UiFactory::PreferredSize(GameObject& object, Vector2 size)
+{
+    auto& element = object.AddComponent<LayoutElement>();
+    element.SetPreferredWidth(size.x < 0.f ? LayoutElement::Unset : size.x);
+    element.SetPreferredHeight(size.y < 0.f ? LayoutElement::Unset : size.y);
+    return element;
 }
 
 void UiFactory::Stretch(RectTransform& rect)

@@ -6,7 +6,10 @@
 
 class Button;
 class Canvas;
+class ContentSizeFitter;
+class GameObject;
 class Image;
+class LayoutElement;
 class RectTransform;
 class ScrollView;
 class Sprite;
@@ -32,6 +35,11 @@ public:
     // anchored and pivoted at the viewport's top-left corner, as wide as the viewport and empty.
     ::ScrollView& ScrollView(Transform& parent, std::string name, Vector2 size, bool vertical = true,
                              bool horizontal = false);
+
+    // The object's rectangle follows what its layout group's children prefer, along the axes asked.
+    ::ContentSizeFitter& FitToContent(GameObject& object, bool horizontal, bool vertical);
+    // Tells the layout group above the object the size it prefers (a negative axis says nothing).
+    ::LayoutElement& PreferredSize(GameObject& object, Vector2 size);
 
     // Local position zero, scale one, anchors over the whole parent, offsets zero.
     static void Stretch(RectTransform& rect);

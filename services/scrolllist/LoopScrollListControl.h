@@ -65,6 +65,8 @@ public:
     [[nodiscard]] IScrollList* ScrollList() const;
 
     void Update() override;
+    // The engines end here, at a safe point of the frame, not when the memory goes.
+    void OnDestroy() override { RetireLists(); }
 
     EScrollListType ScrollListType = EScrollListType::Vertical;
     std::shared_ptr<const Prefab> m_itemPrefabResId;

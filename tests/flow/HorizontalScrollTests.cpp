@@ -1,8 +1,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "flow/HorizontalScroll.h"
 #include "flow/MenuItem.h"
 #include "meta/GameRvButton.h"
@@ -36,7 +36,7 @@ protected:
         auto& row = strip.AddComponent<HorizontalLayoutGroup>();
         row.SetSpacing(Spacing);
         row.SetChildForceExpand(false, false);
-        strip.AddComponent<ContentSizeFitter>().SetHorizontalFit(ContentSizeFitter::EFitMode::PreferredSize);
+        UiFactory().FitToContent(strip, true, false);
         auto& made = object.AddComponent<HorizontalScroll>();
         made.scrollRoot = Handle<Transform>(strip.GetTransform());
         made.showItemPref = PrefabRegistry::Find(Game::MenuItem::TEMPLATE_PATH);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "ui/UiTestElements.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,7 @@ protected:
     {
         GameObject& row = GameObject::CreateUI(name, &list.GetTransform());
         row.GetRectTransform()->SetSizeDelta({300.f, 10.f});
-        auto& element = row.AddComponent<LayoutElement>();
-        element.SetPreferredHeight(preferredHeight);
+        auto& element = UiFactory().PreferredSize(row, {-1.f, preferredHeight});
         element.SetMinHeight(preferredHeight / 2.f);
         return element;
     }
