@@ -68,9 +68,9 @@ BaseScrollList::BaseScrollList(ScrollView& scrollView, std::shared_ptr<const Pre
     m_scrollListener = scrollView.OnValueChanged().AddScoped([this](Vector2) { OnScroll(); });
 }
 
-BaseScrollList::~BaseScrollList() { Retire(); }
+BaseScrollList::~BaseScrollList() { Destroy(); }
 
-void BaseScrollList::Retire()
+void BaseScrollList::Destroy()
 {
     if (m_retired) {
         return;

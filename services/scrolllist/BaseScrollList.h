@@ -87,7 +87,7 @@ public:
     void Update();
     // Ends the engine at once: out of the frame update and the scroll view's events, no animated
     // scroll, no callbacks, its rows destroyed. The destructor does it too.
-    void Retire();
+    void Destroy();
     [[nodiscard]] bool IsRetired() const { return m_retired; }
 
     int recycleCountLimit = RecycleCountLimit;

@@ -17,7 +17,7 @@ void Retire(std::unique_ptr<THolder>& holder, std::vector<std::unique_ptr<BaseSc
         return;
     }
     if (auto list = holder->ReleaseList()) {
-        list->Retire();
+        list->Destroy();
         retired.push_back(std::move(list));
     }
     holder.reset();
