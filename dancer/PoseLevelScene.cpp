@@ -139,9 +139,10 @@ const char* const MoveAnchorTemplate = "UI/PoseLevel/MoveAnchor";
     return hand;
 }
 
-// The handle's image, with its hint highlight (a glow around the ring, shown while the hint pulses)
-// and its "move" hand hint (a hand pointing at the handle, shown on the level that teaches moving).
-GameObject& BuildHandle(BuildContext& context, const char* name, const char* sprite, float size)
+// The handle's image with its hint highlight (a glow around the ring, shown while the hint pulses);
+// the pelvis handle, which moves the whole dancer, also carries the "move" hand hint (a hand
+// pointing at it, shown on the level that teaches moving).
+GameObject& BuildHandle(BuildContext& context, const char* name, const char* sprite, float size, bool moveHint)
 {
     GameObject& handle = context.CreateUI(name);
     handle.GetRectTransform()->SetSizeDelta(Vector2(size));
@@ -152,13 +153,22 @@ GameObject& BuildHandle(BuildContext& context, const char* name, const char* spr
     glow.SetRaycastTarget(false);
     glow.GetGameObject().SetActive(false);
     anchor.m_handTips = Handle<GameObject>(glow.GetGameObject());
-    anchor.m_moveHandTips = Handle<GameObject>(PointingHand(context, handle.GetTransform(), "MoveHandTips", Vector2(0.f, -size * 0.5f - HandSize.y * 0.4f)).GetGameObject());
+    if (moveHint) {
+        const Vector2 below{0.f, -size * 0.5f - HandSize.y * 0.4f};
+        anchor.m_moveHandTips = Handle<GameObject>(PointingHand(context, handle.GetTransform(), "MoveHandTips", below).GetGameObject());
+    }
     return handle;
 }
 
 // A limb or head handle: a ring; the pelvis handle: a smaller dot.
-GameObject& BuildBodyAnchor(BuildContext& context) { return BuildHandle(context, "BodyAnchor", "UI/PoseLevel/anchor_ring", HandleSize); }
-GameObject& BuildMoveAnchor(BuildContext& context) { return BuildHandle(context, "MoveAnchor", "UI/PoseLevel/anchor_dot", PelvisHandleSize); }
+GameObject& BuildBodyAnchor(BuildContext& context)
+{
+    return BuildHandle(context, "BodyAnchor", "UI/PoseLevel/anchor_ring", HandleSize, false);
+}
+GameObject& BuildMoveAnchor(BuildContext& context)
+{
+    return BuildHandle(context, "MoveAnchor", "UI/PoseLevel/anchor_dot", PelvisHandleSize, true);
+}
 
 // The scene keeps each template as an inactive copy on the canvas, where the rig copies it.
 Handle<GameObject> HandleTemplate(BuildContext& context, Transform& canvas, const char* path)

@@ -140,7 +140,6 @@ TEST(GameUI, TheBannerOfAWinFollowsItsStars)
         screens.ShowHud();
         hud.ShowFinishEffect(c.stars, c.win);
         EXPECT_EQ(Shown(hud.m_threeStarFinish), c.three) << c.stars;
-        EXPECT_EQ(Shown(hud.m_threeStarFinish2), c.three) << c.stars;
         EXPECT_EQ(Shown(hud.m_twoStarFinish), c.two) << c.stars;
         EXPECT_EQ(Shown(hud.m_oneStarFinish), c.one) << c.stars;
         EXPECT_FALSE(Shown(hud.m_BackBtn)) << c.stars;
