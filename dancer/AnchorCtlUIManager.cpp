@@ -5,18 +5,18 @@
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
+#include "dancer/MainCameraFlag.h"
 #include "dancer/PoseLevel.h"
 #include "dancer/UIManager.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScreenPointOf.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/input/ScreenPointOf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "dancer/MainCameraFlag.h"
-#include "engine/scene/Transform.h"
 
 #include <glm/geometric.hpp>
 
@@ -38,11 +38,7 @@ void ShowScreenHandHint()
     }
     hand->SetActive(true);
 }
-}  // namespace
 
-void AnchorCtlUIManager::Awake() { m_instance = Handle<AnchorCtlUIManager>(this); }
-
-namespace {
 // How far from the main camera the followed bone lies along its view.
 float DepthOf(const AnchorCtlUI& anchor, const Camera& camera)
 {
@@ -54,6 +50,8 @@ float DepthOf(const AnchorCtlUI& anchor, const Camera& camera)
     return glm::dot(followed->GetTransform().GetPosition() - eye.GetPosition(), eye.GetForward());
 }
 }  // namespace
+
+void AnchorCtlUIManager::Awake() { m_instance = Handle<AnchorCtlUIManager>(this); }
 
 // The first limb drag removes the guide.
 void AnchorCtlUIManager::Start() { IKTargetRoot::OnStartDrag.Set(GetGameObject(), [this] { SetGuideActive(false); }); }

@@ -197,9 +197,8 @@ void BuildAnchorCanvas(BuildContext& context)
     guide.GetRectTransform()->SetSizeDelta(Vector2(HandleSize));
     PointingHand(context, guide.GetTransform(), "Hand", Vector2(0.f, -HandleSize * 0.5f - HandSize.y * 0.4f)).GetGameObject().SetActive(true);
     guide.SetActive(false);
-    GameObject& hand = guide;
-    manager.m_guideHand = Handle<GameObject>(&hand);
-    manager.m_guides.emplace_back(&hand);
+    manager.m_guideHand = Handle<GameObject>(&guide);
+    manager.m_guides.emplace_back(&guide);
 }
 
 void BuildScreens(BuildContext& context)
