@@ -46,7 +46,7 @@ const Vector3 StudioPlace{0.f, 0.f, 0.f};
 const Vector3 StageEye{0.f, 1.07f, 4.5f};
 const char* const GirlFigure = "girlModel/girl_figure";
 const char* const BoyFigure = "boyModel/boy_figure";
-constexpr float HairTurn = 40.f;
+constexpr float ThreeQuarterTurn = 40.f;
 const char* const StoryDance = "animators/win/win_single_01";
 
 std::filesystem::path g_content;
@@ -160,9 +160,9 @@ std::shared_ptr<Texture2D> WornIcon(const Items_Data& item, int size)
     if (figure == nullptr) {
         return nullptr;
     }
-    // Hair is seen from three quarters, so a bun or a braid at the back shows too.
-    if (item.item_type == EItemType::Model || item.item_type == EItemType::Boy_Hair) {
-        figure->GetTransform().SetRotation(Quat::Euler(0.f, HairTurn, 0.f));
+    // Hair and shoes are seen from three quarters: a bun at the back shows, and a shoe's length.
+    if (item.item_type != EItemType::Cloth && item.item_type != EItemType::Boy_Cloth) {
+        figure->GetTransform().SetRotation(Quat::Euler(0.f, ThreeQuarterTurn, 0.f));
     }
     CharacterSuitFactory::GenerateItem(*figure, item.item_type, item.id, 0);
     Settle(12);  // the model's remains go, the meshes are bound
