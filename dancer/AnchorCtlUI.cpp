@@ -1,5 +1,6 @@
 #include "dancer/AnchorCtlUI.h"
 
+#include "dancer/AnchorCtlUIManager.h"
 #include "dancer/DescendantSearch.h"
 #include "dancer/MainCameraFlag.h"
 #include "engine/render/Camera.h"
@@ -69,12 +70,41 @@ void AnchorCtlUI::LateUpdate()
     const Vector3 screen = mainCamera->WorldToScreenPoint(followed->GetTransform().GetPosition());
     Vector2 local{0.f, 0.f};
     if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, Vector2(screen.x, screen.y), m_camera.Get(), local)) {
-        const Vector2 position = local + DisplayOffset;
+        Vector2 position = local + DisplayOffset;
+        const RectTransform* own = GetGameObject().GetRectTransform();
+        if (const AnchorCtlUIManager* manager = AnchorCtlUIManager::Instance(); manager != nullptr && own != nullptr) {
+            position = manager->KeepInPlayArea(*parentRect, position, own->GetSizeDelta() * 0.5f);
+        }
         GetTransform().SetLocalPosition({position.x, position.y, 0.f});
     }
 }
 
-void AnchorCtlUI::OnBeginDrag(PointerEventData& /*eventData*/)
+bool AnchorCtlUI::IsPressable() const { return IsShown() && GetGameObject().IsActiveInHierarchy() && !m_disableDrag; }
+
+AnchorCtlUI& AnchorCtlUI::DragTaker()
+{
+    AnchorCtlUI* taker = m_dragTaker.Get();
+    return taker != nullptr ? *taker : *this;
+}
+
+void AnchorCtlUI::OnInitializePotentialDrag(PointerEventData& eventData)
+{
+    const AnchorCtlUIManager* manager = AnchorCtlUIManager::Instance();
+    AnchorCtlUI* nearest = manager != nullptr ? manager->HandleNearest(eventData.pressPosition) : nullptr;
+    m_dragTaker = Handle<AnchorCtlUI>(nearest != nullptr ? nearest : this);
+}
+
+void AnchorCtlUI::OnBeginDrag(PointerEventData& /*eventData*/) { DragTaker().StartDrag(); }
+
+void AnchorCtlUI::OnDrag(PointerEventData& eventData) { DragTaker().Drag(eventData.delta); }
+
+void AnchorCtlUI::OnEndDrag(PointerEventData& /*eventData*/)
+{
+    DragTaker().EndDrag();
+    m_dragTaker = {};
+}
+
+void AnchorCtlUI::StartDrag()
 {
     if (m_disableDrag) {
         return;
@@ -88,14 +118,14 @@ void AnchorCtlUI::OnBeginDrag(PointerEventData& /*eventData*/)
     ShowMoveHandTips(false);
 }
 
-void AnchorCtlUI::OnDrag(PointerEventData& eventData)
+void AnchorCtlUI::Drag(Vector2 delta)
 {
     if (!m_disableDrag && OnDragingAction) {
-        OnDragingAction(eventData.delta);
+        OnDragingAction(delta);
     }
 }
 
-void AnchorCtlUI::OnEndDrag(PointerEventData& /*eventData*/)
+void AnchorCtlUI::EndDrag()
 {
     if (m_disableDrag) {
         return;

@@ -17,7 +17,13 @@ class GameObject;
 
 // The on-screen handle of one anchor target: it stays over a bone of the dancer, relays the
 // player's drag to its target and colours itself by the target's progress.
-class AnchorCtlUI : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// Where handles overlap, the press goes to the one whose centre is nearest the pointer, whichever
+// of them the pointer hit.
+class AnchorCtlUI : public Component,
+                    public IInitializePotentialDragHandler,
+                    public IBeginDragHandler,
+                    public IDragHandler,
+                    public IEndDragHandler {
 public:
     static inline OwnedCallback<bool(EAnchorUIType)> OnCheckIgnoreAnchor{"AnchorCtlUI::OnCheckIgnoreAnchor"};
     static inline OwnedCallback<bool()> OnIsCoupleLevel{"AnchorCtlUI::OnIsCoupleLevel"};
@@ -39,6 +45,7 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
@@ -58,6 +65,10 @@ public:
     [[nodiscard]] bool IsShown() const;
     [[nodiscard]] float GetProgress() const { return m_progress; }
     [[nodiscard]] bool IsDragDisabled() const { return m_disableDrag; }
+    // Shown, on screen and taking drags: a handle a press may go to.
+    [[nodiscard]] bool IsPressable() const;
+    // The object the handle stays over; none when it follows nothing.
+    [[nodiscard]] GameObject* FollowedObject() const { return m_targetGo.Get(); }
 
     std::function<void()> OnStartDragAction;
     std::function<void(Vector2)> OnDragingAction;
@@ -69,6 +80,11 @@ public:
     Handle<GameObject> m_moveHandTips;
 
 private:
+    void StartDrag();
+    void Drag(Vector2 delta);
+    void EndDrag();
+    // The handle that takes this press: itself or an overlapping one whose centre is nearer.
+    [[nodiscard]] AnchorCtlUI& DragTaker();
     void SetColor(Color color);
     void OnDisableDrag(const EventArgs& args);
 
@@ -77,5 +93,6 @@ private:
     float m_progress = 1.f;
     float m_alpha = 1.f;
     bool m_disableDrag = false;
+    Handle<AnchorCtlUI> m_dragTaker;  // chosen at the press
     EventHandle m_onDisableDrag;
 };

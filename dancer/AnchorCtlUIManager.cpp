@@ -5,13 +5,20 @@
 #include "dancer/IKTargetHeadRoot.h"
 #include "dancer/IKTargetPelvisRoot.h"
 #include "dancer/IKTargetRoot.h"
+#include "dancer/MainCameraFlag.h"
 #include "dancer/PoseLevel.h"
 #include "dancer/UIManager.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScreenPointOf.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 
@@ -30,6 +37,17 @@ void ShowScreenHandHint()
         return;
     }
     hand->SetActive(true);
+}
+
+// How far from the main camera the followed bone lies along its view.
+float DepthOf(const AnchorCtlUI& anchor, const Camera& camera)
+{
+    const GameObject* followed = anchor.FollowedObject();
+    if (followed == nullptr) {
+        return 0.f;
+    }
+    const Transform& eye = camera.GetTransform();
+    return glm::dot(followed->GetTransform().GetPosition() - eye.GetPosition(), eye.GetForward());
 }
 }  // namespace
 
@@ -111,6 +129,72 @@ AnchorCtlUI& AnchorCtlUIManager::CreatePelvisAnchor(IKTargetPelvisRoot& target, 
     anchor.SetTargetGo(followed->GetGameObject(), "");
     anchor.GetTransform().SetAsFirstSibling();
     return anchor;
+}
+
+void AnchorCtlUIManager::LateUpdate()
+{
+    MainCameraFlag* flag = MainCameraFlag::Instance();
+    const Camera* camera = flag != nullptr ? flag->GetCamera() : nullptr;
+    if (camera == nullptr) {
+        return;
+    }
+    struct Entry {
+        AnchorCtlUI* anchor;
+        bool pelvis;
+        float depth;
+    };
+    std::vector<Entry> entries;
+    std::vector<int> slots;
+    for (const Handle<AnchorCtlUI>& handle : m_anchorList) {
+        if (AnchorCtlUI* anchor = handle.Get(); anchor != nullptr && anchor->GetTransform().GetParent() != nullptr) {
+            entries.push_back({anchor, anchor->m_anchorType == EAnchorUIType::Pelvis, DepthOf(*anchor, *camera)});
+            slots.push_back(anchor->GetTransform().GetSiblingIndex());
+        }
+    }
+    // The handles keep the places they hold among the canvas's children, shared out again.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.pelvis != b.pelvis ? a.pelvis : a.depth > b.depth;
+    });
+    std::sort(slots.begin(), slots.end());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Transform& transform = entries[i].anchor->GetTransform();
+        if (transform.GetSiblingIndex() != slots[i]) {
+            transform.SetSiblingIndex(slots[i]);
+        }
+    }
+}
+
+AnchorCtlUI* AnchorCtlUIManager::HandleNearest(Vector2 screenPoint) const
+{
+    AnchorCtlUI* nearest = nullptr;
+    float nearestDistance = 0.f;
+    for (const Handle<AnchorCtlUI>& handle : m_anchorList) {
+        AnchorCtlUI* anchor = handle.Get();
+        const RectTransform* rect = anchor != nullptr ? anchor->GetGameObject().GetRectTransform() : nullptr;
+        if (rect == nullptr || !anchor->IsPressable() || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, m_camera.Get())) {
+            continue;
+        }
+        const auto centre = ScreenPointOf(anchor->GetGameObject());
+        const float distance = centre ? glm::length(*centre - screenPoint) : 0.f;
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = anchor;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+Vector2 AnchorCtlUIManager::KeepInPlayArea(const RectTransform& canvas, Vector2 position, Vector2 halfSize) const
+{
+    const Rect& area = canvas.GetRect();
+    const float left = area.x + m_playAreaInsets.x + halfSize.x;
+    const float right = area.x + area.width - m_playAreaInsets.y - halfSize.x;
+    const float bottom = area.y + m_playAreaInsets.z + halfSize.y;
+    const float top = area.y + area.height - m_playAreaInsets.w - halfSize.y;
+    // A play area narrower than the handle keeps it centred on the area.
+    position.x = left <= right ? std::clamp(position.x, left, right) : (left + right) * 0.5f;
+    position.y = bottom <= top ? std::clamp(position.y, bottom, top) : (bottom + top) * 0.5f;
+    return position;
 }
 
 void AnchorCtlUIManager::ShowAllAnchor()

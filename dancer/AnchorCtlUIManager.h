@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Handle.h"
+#include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "services/config/ConfigAssetEnums.h"
 
@@ -14,6 +15,7 @@ class IKRootBase;
 class IKTargetHeadRoot;
 class IKTargetPelvisRoot;
 class IKTargetRoot;
+class RectTransform;
 class Transform;
 
 // The pose scene's maker and keeper of the anchor handles. Handles are copies of the scene's
@@ -24,6 +26,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Draws the handles in depth order: the pelvis's lowest, then the farthest limb's first.
+    void LateUpdate() override;
 
     AnchorCtlUI& CreateBodyAnchor(IKTargetRoot& target, Transform& bone, EAnchorUIType type, const std::string& boneName);
     AnchorCtlUI& CreateHeadAnchor(IKTargetHeadRoot& target, Transform& bone, const std::string& boneName);
@@ -42,6 +46,13 @@ public:
     // The template of limb and head handles for the selected stage.
     [[nodiscard]] GameObject* BodyAnchorTemp() const;
 
+    // Of the handles a press at the screen point falls on, the one whose centre is nearest; none
+    // when it falls on no handle that takes drags.
+    [[nodiscard]] AnchorCtlUI* HandleNearest(Vector2 screenPoint) const;
+    // A handle's position on its canvas, moved the least so that the whole handle (half its size
+    // each way) shows inside the play area.
+    [[nodiscard]] Vector2 KeepInPlayArea(const RectTransform& canvas, Vector2 position, Vector2 halfSize) const;
+
     [[nodiscard]] const std::vector<Handle<AnchorCtlUI>>& GetAnchors() const { return m_anchorList; }
     [[nodiscard]] GameObject* GuideHand() const { return m_guideHand.Get(); }
 
@@ -51,6 +62,9 @@ public:
     Handle<GameObject> m_moveAnchorTemp;
     Handle<GameObject> m_guideHand;
     std::vector<Handle<GameObject>> m_guides;
+    // Where handles may show: the canvas less these margins (left, right, bottom, top), which keep
+    // them off the screen's edges and clear of the level's top and bottom bars.
+    Vector4 m_playAreaInsets{0.f, 0.f, 0.f, 0.f};
 
 private:
     AnchorCtlUI& MakeAnchor(IKRootBase& target, EAnchorUIType type, GameObject* handleTemplate);

@@ -69,7 +69,8 @@ void BodyMaskTool::HandleBodyMask(std::string_view name)
         mask01 = std::make_shared<Texture2D>(m_FaceUpdatedTexture->GetWidth(), m_FaceUpdatedTexture->GetHeight());
         mask01->SetName(GetGameObject().GetName() + "_mask");
     }
-    ApplyMask(mask01, maskPixels, m_meshRender.Get());
+    // A tool on a figure that was never shown has not cached its mesh yet.
+    ApplyMask(mask01, maskPixels, m_meshRender ? m_meshRender.Get() : GetGameObject().GetComponent<SkinnedMeshRenderer>());
 }
 
 std::vector<Color32> BodyMaskTool::MaskPixels(const Texture2D& base, const std::vector<mask>& parts, std::string_view owner)

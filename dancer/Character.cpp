@@ -416,18 +416,24 @@ void Character::UpdateBodyFace(float progress)
     m_recordProgress = progress;
 }
 
+// The solver keeps holding the limbs on their last goals, so she keeps the pose the player made
+// until the ending's own animation or fall takes over (ReleasePose).
 void Character::EndPose()
 {
     m_isEnd = true;
-    if (BipedIk* ik = m_bipedIk.Get()) {
-        ik->SetEnabled(false);
-    }
     for (IKRootBase* target : {static_cast<IKRootBase*>(m_leftFootFlag.Get()), static_cast<IKRootBase*>(m_rightFootFlag.Get()),
                                static_cast<IKRootBase*>(m_leftHandFlag.Get()), static_cast<IKRootBase*>(m_rightHandFlag.Get()),
                                static_cast<IKRootBase*>(m_pelvisFlag.Get()), static_cast<IKRootBase*>(m_headFlag.Get())}) {
         if (target != nullptr) {
             target->GetGameObject().SetActive(false);
         }
+    }
+}
+
+void Character::ReleasePose()
+{
+    if (BipedIk* ik = m_bipedIk.Get()) {
+        ik->SetEnabled(false);
     }
 }
 
@@ -447,6 +453,7 @@ bool Character::PlayEnd(int stars, std::function<void()> callback)
     if (stars <= 0) {
         LevelManager* levels = LevelManager::Instance();
         if (levels != nullptr && levels->CurLevel() >= RagdollFromLevel) {
+            ReleasePose();
             SetRagdollEnabled(true);
         }
         return false;
@@ -475,6 +482,7 @@ bool Character::PlayEndWithOutRigidBody(int stars, std::function<void()> callbac
 {
     EndPose();
     if (stars <= 0) {
+        ReleasePose();
         SetRagdollEnabled(true);
         return false;
     }
@@ -506,6 +514,7 @@ Routine Character::EndAnimationSequence(std::function<void()> callback, int fram
     GetTransform().SetLocalRotation(Quat::Identity);
     co_await WaitFrames(frames);
     PlaceAtPelvis();
+    ReleasePose();
     if (Animator* animator = m_animator.Get()) {
         animator->SetEnabled(true);
         animator->Play("End");

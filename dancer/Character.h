@@ -107,6 +107,8 @@ private:
     void SetRagdollEnabled(bool enabled);
     // Ended: goals stop, the solver is off and the six nodes are hidden.
     void EndPose();
+    // Hands the body from the pose solver to the ending's animation or fall.
+    void ReleasePose();
     void PlaceAtPelvis();
     void PlayFace(const std::string& clip);
     Routine SuccessSequence(std::function<void()> callback);

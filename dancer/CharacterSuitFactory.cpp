@@ -257,7 +257,7 @@ void CharacterSuitFactory::BindSpringBones(GameObject& dancer, GameObject& itemM
 
 void CharacterSuitFactory::HandleBodyMask(GameObject& dancer, std::string_view name)
 {
-    if (BodyMaskTool* tool = dancer.GetComponentInChildren<BodyMaskTool>()) {
+    if (BodyMaskTool* tool = dancer.GetComponentInChildren<BodyMaskTool>(true)) {
         tool->HandleBodyMask(name);
     }
 }

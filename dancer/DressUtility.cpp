@@ -53,13 +53,33 @@ void Rebind(SkinnedMeshRenderer& mesh, const BoneMap& bones)
     mesh.SetBones(std::move(rebound));
     mesh.SetRootBone(root);
 }
+
+// Whether the mesh is switched on within its outfit: the outfit's own flags count, not whether the
+// figure wearing it is shown, so a hidden dancer is dressed like a visible one.
+bool IsActiveInOutfit(const SkinnedMeshRenderer& mesh, const Transform& outfit)
+{
+    for (const Transform* t = &mesh.GetTransform(); t != nullptr; t = t->GetParent()) {
+        if (!t->GetGameObject().IsActiveSelf()) {
+            return false;
+        }
+        if (t == &outfit) {
+            return true;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 std::vector<SkinnedMeshRenderer*> DressUtility::CombineSuitsToSkeleton(GameObject& skeleton, GameObject& outfit, Transform& parent)
 {
     BoneMap bones;
     CollectBones(skeleton.GetTransform(), outfit.GetTransform(), bones);
-    std::vector<SkinnedMeshRenderer*> meshes = outfit.GetComponentsInChildren<SkinnedMeshRenderer>();
+    std::vector<SkinnedMeshRenderer*> meshes = outfit.GetComponentsInChildren<SkinnedMeshRenderer>(true);
+    std::erase_if(meshes, [&outfit](const SkinnedMeshRenderer* mesh) { return !IsActiveInOutfit(*mesh, outfit.GetTransform()); });
+    if (meshes.empty()) {
+        Log::Warning("DressUtility->CombineSuitsToSkeleton: " + outfit.GetName() + " has no skinned mesh to bind; " +
+                     skeleton.GetName() + " wears nothing of it");
+    }
     for (SkinnedMeshRenderer* mesh : meshes) {
         Rebind(*mesh, bones);
         mesh->GetTransform().SetParent(&parent, false);

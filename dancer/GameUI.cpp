@@ -132,6 +132,11 @@ Routine GameUI::PlayStartAnim()
     if (m_ctaText) {
         Text& cta = *m_ctaText;
         cta.GetGameObject().SetActive(true);
+        // Both screens' calls to action share the bottom bar: the pose's own line replaces the
+        // progress screen's, so one shows at a time.
+        if (m_progressUI && !cta.GetText().empty()) {
+            HandleWidgets::SetShown(m_progressUI->m_ctaText, false);
+        }
         Tween::Scale(cta.GetTransform(), 1.f, CtaScaleTime).SetEase(Ease::InOutSine);
         const Handle<Text> line(cta);
         Tween::Value(*this, CtaFadeFrom, 0.f, CtaFadeTime, [line](float alpha) {
@@ -222,6 +227,12 @@ void GameUI::OnClickTapToFinish()
     HandleWidgets::SetShown(m_skipButton, false);
     Haptics::Play(EHapticType::Success);
     HandleWidgets::SetShown(m_tapToFinish, false);
+    // The finish's banner takes the bottom bar, and the hints are over.
+    HandleWidgets::SetShown(m_ctaText, false);
+    if (m_progressUI) {
+        HandleWidgets::SetShown(m_progressUI->m_ctaText, false);
+    }
+    HandleWidgets::SetShown(m_imageHandTips, false);
     if (m_isSkip) {
         GlobalEvent::DispatchEvent("SkipGame", EventArgs{SkipStars});
     } else {

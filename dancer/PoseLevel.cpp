@@ -13,6 +13,7 @@
 #include "dancer/IKTargetRoot.h"
 #include "dancer/MainCameraFlag.h"
 #include "dancer/PoseLevelScreens.h"
+#include "dancer/ThumbnailFraming.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -443,6 +444,20 @@ void PoseLevel::ShowThumbnailCamera(bool show)
     }
 }
 
+// Every pose shows whole, raised arms and legs too: the figures' mount moves so their bounds fill
+// the camera's view, still seen from the side the level chose.
+void PoseLevel::FrameThumbnail(const Camera& camera)
+{
+    if (!m_camera) {
+        return;
+    }
+    if (const auto bounds = ThumbnailFraming::BoundsOf(m_camera->GetGameObject())) {
+        ThumbnailFraming::Frame(camera, 1.f, *m_camera, *bounds);
+    } else {
+        Log::Warning("PoseLevel->FrameThumbnail: nothing to show in the thumbnail");
+    }
+}
+
 // The thumbnail camera draws the target figure once into a texture for the heads-up display.
 Routine PoseLevel::RenderThumbnail()
 {
@@ -451,6 +466,7 @@ Routine PoseLevel::RenderThumbnail()
     if (camera == nullptr) {
         Log::Warning("PoseLevel->RenderThumbnail: no thumbnail camera on the parent of the mount");
     } else {
+        FrameThumbnail(*camera);
         m_texture = CameraShot::GetScreenShotWithRect(Rect(0.f, 0.f, ThumbnailSize, ThumbnailSize), camera,
                                                       ETextureFormat::RGBA32);
     }
@@ -715,6 +731,11 @@ void PoseLevel::CheckFinish(float progress)
         return;
     }
     const int stars = bar->StarCount();
+    // A finish at no star loses the level: the button is offered only while a star is lit.
+    if (stars <= 0) {
+        hud->SetTapToFinishButtonActive(false);
+        return;
+    }
     if (UIManager::CurrentLevel() == 1) {
         if (progress >= FullMatch && stars >= 3) {
             FinishBySelf();

@@ -125,6 +125,7 @@ private:
     Routine InitDisplayCharacter(Vector3 scale);
     Routine InitDisplayCharacterNext();
     void ShowThumbnailCamera(bool show);
+    void FrameThumbnail(const Camera& camera);
     Routine RenderThumbnail();
     Routine LateInit();
     void InitRig(PoseRig& rig, bool next);

@@ -6,6 +6,8 @@
 #include "dancer/ProgressUI.h"
 #include "dancer/StartUI.h"
 #include "dancer/UIManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,19 +30,53 @@ namespace {
 constexpr int CanvasSortingOrder = -10;
 
 constexpr std::array<float, 3> StarThresholds{0.3f, 0.6f, 0.9f};
-constexpr float BarWidth = 460.f;
-constexpr float BarHeight = 32.f;
-constexpr Vector2 BarPanelPosition{0.f, 470.f};
-constexpr float PointsY = 380.f;
+
+// The screen is a top bar (the level, its stars and the target thumbnail), the dancer's space, and
+// a bottom bar (the call to action, the finish and its result); nothing shows over the dancer while
+// her pose is judged. Both bars are dark, so their white texts read on every stage. Positions are
+// from the screen's centre on the 720 x 1280 design screen.
+constexpr float ScreenWidth = 720.f;
+constexpr float ScreenHalfHeight = 640.f;
+constexpr float TopBarHeight = 220.f;
+constexpr float BottomBarHeight = 170.f;
+constexpr Vector2 TopBarPosition{0.f, ScreenHalfHeight - TopBarHeight * 0.5f};
+constexpr Vector2 BottomBarPosition{0.f, -ScreenHalfHeight + BottomBarHeight * 0.5f};
+constexpr Color BarColor{0.1f, 0.06f, 0.14f, 0.6f};
+
+// Top bar: the bar of stars left of the thumbnail, the level above it and the pose dots below it.
+constexpr float BarWidth = 380.f;
+constexpr float BarHeight = 28.f;
+constexpr float BarCentreX = -40.f;
+constexpr Vector2 LevelTextOffset{BarCentreX, 70.f};  // from the top bar's centre
+constexpr Vector2 StarBarOffset{BarCentreX, 18.f};
+constexpr float PointsY = TopBarPosition.y - 60.f;
+constexpr Vector2 PhotoSize{180.f, 180.f};
+constexpr Vector2 PhotoPosition{ScreenWidth * 0.5f - PhotoSize.x * 0.5f - 15.f, TopBarPosition.y - 20.f};
+constexpr float PhotoBorder = 7.f;
+constexpr Vector2 BackPosition{-300.f, TopBarPosition.y + 55.f};
+constexpr Vector2 BackSize{76.f, 76.f};
 constexpr float StripWidth = 520.f;
 constexpr int StripCells = 5;
-constexpr Vector2 PhotoPosition{245.f, 300.f};
-constexpr Vector2 PhotoSize{190.f, 190.f};
-constexpr float PhotoBorder = 7.f;
 constexpr Vector2 CenterAnchorPosition{0.f, 80.f};
-constexpr Vector2 BannerPosition{0.f, -200.f};  // over the dancer's legs, leaving her face and arms in view
-constexpr Vector2 BannerSize{520.f, 120.f};
+// Below the thumbnail, pointing up at it.
+constexpr Vector2 HandTipsPosition{PhotoPosition.x, PhotoPosition.y - PhotoSize.y * 0.5f - 55.f};
+
+// Bottom bar: one line of text (the call to action, or the finish's praise) over one row of buttons.
+constexpr Vector2 CtaPosition{0.f, BottomBarPosition.y + 50.f};
+constexpr Vector2 CtaSize{680.f, 96.f};
+constexpr int CtaFontSize = 40;
+constexpr Vector2 ButtonRowPosition{0.f, BottomBarPosition.y - 40.f};
+constexpr Vector2 FinishSize{300.f, 80.f};
+constexpr Vector2 RowButtonSize{280.f, 76.f};
+constexpr float RowButtonX = 160.f;
+constexpr Vector2 SkipSize{180.f, 76.f};
+constexpr Vector2 SkipPosition{-ScreenWidth * 0.5f + SkipSize.x * 0.5f + 15.f, ButtonRowPosition.y};
+constexpr Vector2 BannerPosition = CtaPosition;
+constexpr Vector2 BannerSize{440.f, 76.f};
+constexpr int BannerFontSize = 52;
 const std::string SkipPlacement = "SkipLevel";
+const char* const HandSprite = "UI/PoseLevel/hand";
+constexpr Vector2 HandSize{72.f, 90.f};
 const std::string CoinsMultiplierPlacement = "CoinsMultiplier";
 
 constexpr Color StarFrame{0.22f, 0.13f, 0.3f, 0.55f};
@@ -64,28 +100,36 @@ GameObject& Anchor(BuildContext& context, Transform& parent, std::string name, V
 GameObject& Banner(Transform& parent, std::string name, std::string word, const Color& color, Vector2 position)
 {
     Image& band = TemplateUi::Box(parent, std::move(name), color, position, BannerSize);
-    TemplateUi::Label(band.GetTransform(), "Text", std::move(word), 64, TemplateUi::White, Vector2(0.f), BannerSize);
+    TemplateUi::Label(band.GetTransform(), "Text", std::move(word), BannerFontSize, TemplateUi::White, Vector2(0.f), BannerSize);
     band.GetGameObject().SetActive(false);
     return band.GetGameObject();
 }
 
+// A dark band across the screen that the texts over it read against.
+Image& ScreenBar(Transform& parent, std::string name, Vector2 position, float height)
+{
+    Image& bar = TemplateUi::Box(parent, std::move(name), BarColor, position, Vector2(ScreenWidth, height));
+    bar.SetRaycastTarget(false);
+    return bar;
+}
+
 void BuildStarBar(ProgressUI& progress, Transform& screen)
 {
-    Image& panel = TemplateUi::Box(screen, "ProgressBar", Clear, BarPanelPosition, Vector2(BarWidth + 60.f, 120.f));
+    Image& panel = ScreenBar(screen, "ProgressBar", TopBarPosition, TopBarHeight);
     progress.m_progressUI = Handle<GameObject>(panel.GetGameObject());
     Transform& p = panel.GetTransform();
     progress.m_levelText =
-        Handle<Text>(TemplateUi::Label(p, "LevelText", "Level 1", 36, TemplateUi::Ink, Vector2(0.f, 35.f), Vector2(400.f, 50.f)));
-    TemplateUi::Box(p, "BarBg", TemplateUi::Grey, Vector2(0.f, -20.f), Vector2(BarWidth, BarHeight));
-    Image& fill = TemplateUi::Box(p, "Fill", TemplateUi::Pink, Vector2(0.f, -20.f), Vector2(BarWidth, BarHeight));
+        Handle<Text>(TemplateUi::Label(p, "LevelText", "Level 1", 34, TemplateUi::White, LevelTextOffset, Vector2(BarWidth, 50.f)));
+    TemplateUi::Box(p, "BarBg", TemplateUi::Grey, StarBarOffset, Vector2(BarWidth, BarHeight));
+    Image& fill = TemplateUi::Box(p, "Fill", TemplateUi::Pink, StarBarOffset, Vector2(BarWidth, BarHeight));
     fill.SetType(EImageType::Filled);
     fill.SetFillMethod(EFillMethod::Horizontal);
     fill.SetFillAmount(0.f);
     progress.m_progress = Handle<Image>(fill);
     for (std::size_t i = 0; i < StarThresholds.size(); ++i) {
-        const float x = BarWidth * (StarThresholds[i] - 0.5f);
-        Image& frame = TemplateUi::Box(p, "StarFrame" + std::to_string(i + 1), StarFrame, Vector2(x, -20.f), Vector2(54.f));
-        Image& star = TemplateUi::Box(frame.GetTransform(), "Star", TemplateUi::Gold, Vector2(0.f), Vector2(42.f));
+        const Vector2 at{StarBarOffset.x + BarWidth * (StarThresholds[i] - 0.5f), StarBarOffset.y};
+        Image& frame = TemplateUi::Box(p, "StarFrame" + std::to_string(i + 1), StarFrame, at, Vector2(50.f));
+        Image& star = TemplateUi::Box(frame.GetTransform(), "Star", TemplateUi::Gold, Vector2(0.f), Vector2(38.f));
         progress.m_starObjs.emplace_back(frame.GetGameObject());
         progress.m_stars.emplace_back(star.GetGameObject());
         progress.m_starProgressValue.push_back(StarThresholds[i]);
@@ -95,7 +139,7 @@ void BuildStarBar(ProgressUI& progress, Transform& screen)
 void BuildPoseDots(BuildContext& context, ProgressUI& progress, Transform& screen)
 {
     GameObject& row = context.CreateUI("PointRoot", &screen);
-    TemplateUi::Place(row, Vector2(0.5f), Vector2(0.f, PointsY), Vector2(160.f, 30.f));
+    TemplateUi::Place(row, Vector2(0.5f), Vector2(BarCentreX, PointsY), Vector2(160.f, 30.f));
     row.SetActive(false);  // the level shows it on level 1
     progress.m_pointRoot = Handle<GameObject>(row);
     for (int i = 0; i < 3; ++i) {
@@ -110,7 +154,7 @@ void BuildPoseDots(BuildContext& context, ProgressUI& progress, Transform& scree
 void BuildLevelStrip(BuildContext& context, ProgressUI& progress, Transform& screen)
 {
     GameObject& strip = context.CreateUI("LevelFunnel", &screen);
-    TemplateUi::Place(strip, Vector2(0.5f), BarPanelPosition, Vector2(StripWidth + 80.f, 110.f));
+    TemplateUi::Place(strip, Vector2(0.5f), TopBarPosition, Vector2(StripWidth + 80.f, 110.f));
     strip.SetActive(false);
     progress.m_levelFunnelUI = Handle<GameObject>(strip);
     Transform& t = strip.GetTransform();
@@ -135,13 +179,16 @@ ProgressUI& BuildProgressScreen(BuildContext& context, Transform& canvas)
     BuildStarBar(progress, s);
     BuildPoseDots(context, progress, s);
     BuildLevelStrip(context, progress, s);
-    GameObject& textAnchor = Anchor(context, s, "TextAnchor", Vector2(0.f, 150.f));
+    ScreenBar(s, "BottomBar", BottomBarPosition, BottomBarHeight).GetTransform().SetAsFirstSibling();
+    // The call to action appears where it stays: it never crosses the dancer.
+    GameObject& textAnchor = Anchor(context, s, "TextAnchor", CtaPosition);
     textAnchor.GetTransform().SetLocalScale(Vector3(1.3f));
     progress.m_textAnchor = Handle<GameObject>(textAnchor);
     progress.m_ctaText =
-        Handle<Text>(TemplateUi::Label(s, "CtaText", "", 46, TemplateUi::Purple, Vector2(0.f, 250.f), Vector2(660.f, 120.f)));
-    Image& praise = TemplateUi::Box(s, "ImageText", TemplateUi::Gold, Vector2(0.f, 160.f), Vector2(440.f, 110.f));
-    TemplateUi::Label(praise.GetTransform(), "Text", "PERFECT!", 64, TemplateUi::White, Vector2(0.f), Vector2(440.f, 110.f));
+        Handle<Text>(TemplateUi::Label(s, "CtaText", "", CtaFontSize, TemplateUi::White, CtaPosition, CtaSize));
+    // The praise of a three-star finish sits under the finish banner, in the row the buttons leave.
+    Image& praise = TemplateUi::Box(s, "ImageText", TemplateUi::Pink, ButtonRowPosition, Vector2(300.f, 70.f));
+    TemplateUi::Label(praise.GetTransform(), "Text", "\u2605 \u2605 \u2605", 52, TemplateUi::Gold, Vector2(0.f), Vector2(300.f, 70.f));
     progress.m_imageText = Handle<Image>(praise);
     return progress;
 }
@@ -160,31 +207,29 @@ void BuildPhotoFrame(BuildContext& context, GameUI& hud, Transform& screen)
     image.SetRaycastTarget(false);
     hud.m_targetImage = Handle<RawImage>(image);
 
-    Image& hand = TemplateUi::Box(screen, "HandTips", Clear, PhotoPosition + Vector2(-60.f, -140.f), Vector2(80.f, 90.f));
-    TemplateUi::Label(hand.GetTransform(), "Hand", "\u261D", 72, TemplateUi::White, Vector2(0.f), Vector2(80.f, 90.f));
+    Image& hand = TemplateUi::Box(screen, "HandTips", TemplateUi::White, HandTipsPosition, HandSize);
+    hand.SetSprite(Resources::Load<Sprite>(HandSprite));
+    hand.SetRaycastTarget(false);
     hud.m_imageHandTips = Handle<GameObject>(hand.GetGameObject());
 }
 
 void BuildFinish(GameUI& hud, Transform& screen)
 {
-    // Low on the screen, below the dancer's feet and their handles.
-    Button& finish = TemplateUi::ColouredButton(screen, "TapToFinish", "DANCE", TemplateUi::Pink, Vector2(0.f, -568.f),
-                                                Vector2(340.f, 96.f));
+    Button& finish = TemplateUi::ColouredButton(screen, "TapToFinish", "DANCE", TemplateUi::Pink, ButtonRowPosition, FinishSize);
     hud.m_tapToFinish = Handle<Button>(finish);
     hud.m_finishButtonText = Handle<Text>(finish.GetGameObject().GetComponentInChildren<Text>(true));
 
+    // One praise word per finish; the three-star finish adds its stars under it (the praise image).
     hud.m_threeStarFinish = Handle<GameObject>(Banner(screen, "ThreeStarFinish", "PERFECT!", TemplateUi::Gold, BannerPosition));
-    hud.m_threeStarFinish2 = Handle<GameObject>(
-        Banner(screen, "ThreeStarFinish2", "\u2605 \u2605 \u2605", TemplateUi::Pink, BannerPosition - Vector2(0.f, 130.f)));
     hud.m_twoStarFinish = Handle<GameObject>(Banner(screen, "TwoStarFinish", "GREAT!", TemplateUi::Purple, BannerPosition));
     GameObject& oneStar = Banner(screen, "OneStarFinish", "GOOD", TemplateUi::Green, BannerPosition);
     hud.m_oneStarFinish = Handle<GameObject>(oneStar);
-    // Next and Retry come with the one-star banner; offsets are from the banner's centre.
-    const float bannerToBottom = -BannerPosition.y;
+    // Next and Retry come with the one-star banner, side by side in the row under it.
+    const Vector2 row = ButtonRowPosition - BannerPosition;
     hud.m_nextButton = Handle<Button>(TemplateUi::ColouredButton(oneStar.GetTransform(), "NextButton", "NEXT", TemplateUi::Pink,
-                                                                 Vector2(0.f, bannerToBottom - 420.f), Vector2(320.f, 100.f)));
+                                                                 row + Vector2(RowButtonX, 0.f), RowButtonSize));
     hud.m_retryButton = Handle<Button>(TemplateUi::ColouredButton(oneStar.GetTransform(), "RetryButton", "RETRY", TemplateUi::Purple,
-                                                                  Vector2(0.f, bannerToBottom - 540.f), Vector2(280.f, 90.f)));
+                                                                  row - Vector2(RowButtonX, 0.f), RowButtonSize));
 }
 
 GameUI& BuildHud(BuildContext& context, Transform& canvas, ProgressUI& progress)
@@ -194,15 +239,14 @@ GameUI& BuildHud(BuildContext& context, Transform& canvas, ProgressUI& progress)
     hud.m_progressUI = Handle<ProgressUI>(progress);
     Transform& s = screen.GetTransform();
 
-    Text& cta = TemplateUi::Label(s, "CtaText", "", 48, TemplateUi::White, Vector2(0.f, 120.f), Vector2(660.f, 120.f));
+    Text& cta = TemplateUi::Label(s, "CtaText", "", CtaFontSize, TemplateUi::White, CtaPosition, CtaSize);
     cta.GetTransform().SetLocalScale(Vector3(0.6f));  // grows to full size as it appears
     hud.m_ctaText = Handle<Text>(cta);
     BuildFinish(hud, s);
 
-    Button& back = TemplateUi::ColouredButton(s, "BackButton", "\u2190", TemplateUi::Purple, Vector2(-290.f, 570.f), Vector2(90.f));
+    Button& back = TemplateUi::ColouredButton(s, "BackButton", "\u2190", TemplateUi::Purple, BackPosition, BackSize);
     hud.m_BackBtn = Handle<BackButton>(back.GetGameObject().AddComponent<BackButton>());
-    GameRvButton& skip = BuildGameRvButton(context, s, "SkipButton", "SKIP", SkipPlacement, Vector2(-245.f, 300.f),
-                                           Vector2(190.f, 80.f));
+    GameRvButton& skip = BuildGameRvButton(context, s, "SkipButton", "SKIP", SkipPlacement, SkipPosition, SkipSize);
     skip.GetGameObject().SetActive(false);
     hud.m_skipButton = Handle<GameRvButton>(skip);
     for (int i = 0; i < 2; ++i) {
@@ -224,8 +268,7 @@ StartUI& BuildStartScreen(BuildContext& context, Transform& canvas)
     auto& start = screen.AddComponent<StartUI>();
     Image& tap = TemplateUi::Backdrop(screen.GetTransform(), "TapToStart", Clear);
     start.m_startButton = Handle<Button>(tap.GetGameObject().AddComponent<Button>());
-    TemplateUi::Label(tap.GetTransform(), "Text", "TAP TO START", 56, TemplateUi::Purple, Vector2(0.f, -430.f),
-                      Vector2(640.f, 100.f));
+    TemplateUi::Label(tap.GetTransform(), "Text", "TAP TO START", 52, TemplateUi::White, ButtonRowPosition, Vector2(640.f, 80.f));
     return start;
 }
 

@@ -118,21 +118,57 @@ GameObject* BuildIntroDancer(BuildContext& context)
     return girl;
 }
 
+const char* const HandSprite = "UI/PoseLevel/hand";
+const char* const GlowSprite = "UI/PoseLevel/anchor_glow";
+constexpr Vector2 HandSize{72.f, 90.f};
+constexpr float GlowScale = 1.3f;
+// The handles show between the level's top bar (the stars and the thumbnail) and its bottom bar
+// (the call to action and the finish button): left, right, bottom, top.
+constexpr Vector4 PlayAreaInsets{0.f, 0.f, 170.f, 220.f};
+
 const char* const BodyAnchorTemplate = "UI/PoseLevel/BodyAnchor";
 const char* const MoveAnchorTemplate = "UI/PoseLevel/MoveAnchor";
 
-GameObject& BuildHandle(BuildContext& context, const char* name, const char* sprite, float size)
+// A drawn hand that points up at the spot it stands below.
+::Image& PointingHand(BuildContext& context, Transform& parent, const char* name, Vector2 position)
+{
+    ::Image& hand = context.Ui().Image(parent, name, Resources::Load<Sprite>(HandSprite), HandSize);
+    hand.GetRectTransform()->SetAnchoredPosition(position);
+    hand.SetRaycastTarget(false);
+    hand.GetGameObject().SetActive(false);
+    return hand;
+}
+
+// The handle's image with its hint highlight (a glow around the ring, shown while the hint pulses);
+// the pelvis handle, which moves the whole dancer, also carries the "move" hand hint (a hand
+// pointing at it, shown on the level that teaches moving).
+GameObject& BuildHandle(BuildContext& context, const char* name, const char* sprite, float size, bool moveHint)
 {
     GameObject& handle = context.CreateUI(name);
     handle.GetRectTransform()->SetSizeDelta(Vector2(size));
     handle.AddComponent<::Image>().SetSprite(Resources::Load<Sprite>(sprite));
-    handle.AddComponent<AnchorCtlUI>();
+    AnchorCtlUI& anchor = handle.AddComponent<AnchorCtlUI>();
+    ::Image& glow = context.Ui().Image(handle.GetTransform(), "HandTips", Resources::Load<Sprite>(GlowSprite), Vector2(size * GlowScale));
+    glow.SetColor(Color(1.f, 0.35f, 0.35f, 0.8f));
+    glow.SetRaycastTarget(false);
+    glow.GetGameObject().SetActive(false);
+    anchor.m_handTips = Handle<GameObject>(glow.GetGameObject());
+    if (moveHint) {
+        const Vector2 below{0.f, -size * 0.5f - HandSize.y * 0.4f};
+        anchor.m_moveHandTips = Handle<GameObject>(PointingHand(context, handle.GetTransform(), "MoveHandTips", below).GetGameObject());
+    }
     return handle;
 }
 
 // A limb or head handle: a ring; the pelvis handle: a smaller dot.
-GameObject& BuildBodyAnchor(BuildContext& context) { return BuildHandle(context, "BodyAnchor", "UI/PoseLevel/anchor_ring", HandleSize); }
-GameObject& BuildMoveAnchor(BuildContext& context) { return BuildHandle(context, "MoveAnchor", "UI/PoseLevel/anchor_dot", PelvisHandleSize); }
+GameObject& BuildBodyAnchor(BuildContext& context)
+{
+    return BuildHandle(context, "BodyAnchor", "UI/PoseLevel/anchor_ring", HandleSize, false);
+}
+GameObject& BuildMoveAnchor(BuildContext& context)
+{
+    return BuildHandle(context, "MoveAnchor", "UI/PoseLevel/anchor_dot", PelvisHandleSize, true);
+}
 
 // The scene keeps each template as an inactive copy on the canvas, where the rig copies it.
 Handle<GameObject> HandleTemplate(BuildContext& context, Transform& canvas, const char* path)
@@ -155,12 +191,14 @@ void BuildAnchorCanvas(BuildContext& context)
     manager.m_bodyAnchorTemp = HandleTemplate(context, root, BodyAnchorTemplate);
     manager.m_bodyAnchorNormalTemp = HandleTemplate(context, root, BodyAnchorTemplate);
     manager.m_moveAnchorTemp = HandleTemplate(context, root, MoveAnchorTemplate);
-    ::Image& hand = context.Ui().Image(root, "GuideHand", Resources::Load<Sprite>("UI/PoseLevel/anchor_dot"), Vector2(60.f));
-    hand.SetColor(Color(1.f, 0.85f, 0.4f, 1.f));
-    hand.SetRaycastTarget(false);
-    hand.GetGameObject().SetActive(false);
-    manager.m_guideHand = Handle<GameObject>(&hand.GetGameObject());
-    manager.m_guides.emplace_back(&hand.GetGameObject());
+    manager.m_playAreaInsets = PlayAreaInsets;
+    // The guide hand's picture points up from below the spot the hand object stands on.
+    GameObject& guide = context.CreateUI("GuideHand", &root);
+    guide.GetRectTransform()->SetSizeDelta(Vector2(HandleSize));
+    PointingHand(context, guide.GetTransform(), "Hand", Vector2(0.f, -HandleSize * 0.5f - HandSize.y * 0.4f)).GetGameObject().SetActive(true);
+    guide.SetActive(false);
+    manager.m_guideHand = Handle<GameObject>(&guide);
+    manager.m_guides.emplace_back(&guide);
 }
 
 void BuildScreens(BuildContext& context)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -16,12 +17,25 @@
 #include "services/player/PlayerDataMgr.h"
 #include "services/sound/SoundManagerPlayer.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 constexpr Vector2 PillSize{250.f, 76.f};
 constexpr Vector2 PillPosition{-150.f, -70.f};  // from the top-right corner
 constexpr float CounterSoundLead = 0.1f;  // the counter sound stops this long before the count ends
+
+int OwedCoins() { return std::max(Prefs::GetInt(CurrencyUI::PENDING_COINS, 0), 0); }
+
+void SetOwedCoins(long long owed)
+{
+    if (owed <= 0) {
+        Prefs::DeleteKey(CurrencyUI::PENDING_COINS);
+        return;
+    }
+    Prefs::SetInt(CurrencyUI::PENDING_COINS, static_cast<int>(std::min<long long>(owed, std::numeric_limits<int>::max())));
+}
 }  // namespace
 
 void CurrencyUI::Awake() { m_instance = Handle<CurrencyUI>(this); }
@@ -30,6 +44,7 @@ void CurrencyUI::Start()
 {
     m_onCurrencyChange = EventHandle(*this, &CurrencyUI::HandleCurrencyChangeLogic, "HandleCurrencyChangeLogic");
     GlobalEvent::AddEvent("GameCurrencyChange", m_onCurrencyChange, false);
+    CreditOwedCoins();
     m_currentCurrency = PlayerDataMgr::Instance()->Currency();
     m_targetCurrency = m_currentCurrency;
     ShowCurrency(m_currentCurrency);
@@ -101,6 +116,7 @@ void CurrencyUI::AddCurrency(int amount, Transform* origin) { AddCurrency(amount
 
 void CurrencyUI::AddCurrency(int amount, std::function<void()> coinCallBack, Transform* origin)
 {
+    SetOwedCoins(static_cast<long long>(OwedCoins()) + std::max(amount, 0));
     Handle<Transform> from(origin != nullptr ? origin : m_CurrentFlyOrigin.Get());
     StartRoutine(PlayFlyCoin(amount, from, std::move(coinCallBack)));
 }
@@ -139,11 +155,28 @@ Routine CurrencyUI::PlayFlyCoin(int amount, Handle<Transform> origin, std::funct
     Tween::DelayedCall(*this, flight->FirstFlytoTime, [this, amount, callback] { Credit(amount, callback); });
 }
 
+// The credit and the payout's release from the owed coins are written in one frame, so a kill
+// leaves either both or neither.
 void CurrencyUI::Credit(int amount, const std::function<void()>& callback) const
 {
     PlayerDataMgr::Instance()->AddCurrency(amount);
+    SetOwedCoins(static_cast<long long>(OwedCoins()) - std::max(amount, 0));
     if (auto run = callback) {
         run();
+    }
+}
+
+// Coins whose flight the last session did not see land.
+void CurrencyUI::CreditOwedCoins()
+{
+    const int owed = OwedCoins();
+    if (!Prefs::HasKey(PENDING_COINS)) {
+        return;
+    }
+    Prefs::DeleteKey(PENDING_COINS);
+    if (owed > 0) {
+        Log::Info(Format("CurrencyUI->CreditOwedCoins: {0} coins were still on their way; credited now", owed));
+        PlayerDataMgr::Instance()->AddCurrency(owed);
     }
 }
 

@@ -17,6 +17,9 @@ class Transform;
 class CurrencyUI : public Component {
 public:
     static inline const std::string COUNTER_SOUND = "Audio/Coin_Counter_new";
+    // The coins of payouts under way: stored in the frame a payout starts, taken off in the frame
+    // its coins are credited, and credited at the next start when the game ended in between.
+    static inline const std::string PENDING_COINS = "PENDING_COINS";
 
     [[nodiscard]] static CurrencyUI* Instance() { return m_instance.Get(); }
 
@@ -33,7 +36,8 @@ public:
     [[nodiscard]] bool IsLocked() const { return m_currencyLock; }
 
     // Pays `amount` coins with a flight from `origin` (none: the display's own origin). Each payout
-    // credits its own amount once, however many are in flight. The callback runs right after the
+    // credits its own amount once, however many are in flight, and is owed from the moment it is
+    // asked for: a quit or crash before its coins land credits them at the next start. The callback runs right after the
     // credit; it may come after the caller's scene is gone, so it must not assume its caller lives.
     void AddCurrency(int amount, Transform* origin = nullptr);
     void AddCurrency(int amount, std::function<void()> coinCallBack, Transform* origin = nullptr);
@@ -52,6 +56,7 @@ public:
 private:
     Routine PlayFlyCoin(int amount, Handle<Transform> origin, std::function<void()> callback);
     void Credit(int amount, const std::function<void()>& callback) const;
+    static void CreditOwedCoins();
     void SetRootActive(bool active);
     void ShowCurrency(int value);
 

@@ -263,7 +263,8 @@ int LeadBoardManager::getPlayerRankReplayLevel(int level, int rank) const
     return replayRank;
 }
 
-std::string LeadBoardManager::GiftKey(int level) { return RANK_GIFT_KEY + std::to_string(level); }
+// One key per ranking row: every level past the table's end shares its last row, and its gift.
+std::string LeadBoardManager::GiftKey(int level) { return RANK_GIFT_KEY + std::to_string(Instance()->getLevel(level)); }
 
 bool LeadBoardManager::IsCrossToUnlockGift(int level) { return Prefs::GetInt(GiftKey(level), 0) == 0; }
 

@@ -13,7 +13,7 @@
 
 // The local, generated leaderboard: the player's rank after each level comes from "RankingConfig";
 // up to 24 rivals with names from "LeadboardUserInfo" and star totals near the player's own are made
-// around it, with a once-per-level gift row. It also gives each stage of the level sequence its
+// around it, with a gift row given once per ranking row. It also gives each stage of the level sequence its
 // ballet, records the level replayed from the stage map and keeps the board last shown.
 class LeadBoardManager : public Nuvo::Core::Singleton::GeneralDefaultSingleton<LeadBoardManager>,
                          public Nuvo::Core::Singleton::ISingletonCreateHandler {
@@ -59,7 +59,7 @@ public:
     // A replay's rank: drawn from the stored replay rank toward the configured `rank`, and stored.
     int getPlayerRankReplayLevel(int level, int rank) const;
 
-    [[nodiscard]] static bool IsCrossToUnlockGift(int level);  // the level's gift is still due
+    [[nodiscard]] static bool IsCrossToUnlockGift(int level);  // the gift of the level's ranking row is still due
     static void SaveCrossToUnlockGift(int level);
     [[nodiscard]] static const std::vector<RankUserInfo>& TempRecordUserInfos();
     static void SaveTempUserInfos(std::vector<RankUserInfo> list);

@@ -13,11 +13,32 @@
 #include "meta/TemplateUi.h"
 
 #include <array>
+#include <cmath>
+#include <string_view>
 
 namespace {
-constexpr int OfferedFactor = 3;  // the offer is always three times, wherever the pointer stops
+constexpr int OfferedFactor = 3;  // the offer is always three times, and the pointer stops on a x3
 constexpr float BarWidth = 520.f;
 constexpr float PointerSwingTime = 0.6f;
+constexpr std::array<const char*, 5> Segments{"x2", "x3", "x5", "x3", "x2"};
+
+float SegmentCentre(std::size_t index)
+{
+    const float width = BarWidth / static_cast<float>(Segments.size());
+    return -BarWidth * 0.5f + width * (static_cast<float>(index) + 0.5f);
+}
+
+// The centre of the offered factor's segment nearest to x.
+float NearestOfferedSegment(float x)
+{
+    float best = SegmentCentre(1);
+    for (std::size_t i = 0; i < Segments.size(); ++i) {
+        if (Segments[i] == std::string_view("x3") && std::abs(SegmentCentre(i) - x) < std::abs(best - x)) {
+            best = SegmentCentre(i);
+        }
+    }
+    return best;
+}
 
 int Factor(ResultPanelCoins_multiplier::CoinRatio ratio)
 {
@@ -36,17 +57,19 @@ void ResultPanelCoins_multiplier::Awake()
     if (m_RvClaim) {
         m_RvClaim->OnRewardAdsSuccess = [this] { OnRvSuccess(); };
         m_RvClaim->OnRewardAdsFailed = [this] { PlayPointerAni(true); };
-        m_RvClaim->OnClicked = [this] { PlayPointerAni(false); };
+        m_RvClaim->OnClicked = [this] { StopPointerOnOffer(); };
     }
     if (m_noThanks) {
         m_noThanks->OnClick().AddListener(*this, [this] { OnNoThanks(); });
     }
 }
 
+// The pointer swings from the moment the panel shows.
 void ResultPanelCoins_multiplier::OnEnable()
 {
     m_clicked.Reset();
     ShowNoThanks();
+    PlayPointerAni(true);
 }
 
 void ResultPanelCoins_multiplier::Update()
@@ -86,6 +109,18 @@ void ResultPanelCoins_multiplier::PlayPointerAni(bool play)
     m_pointerSwing = Tween::AnchorPos(pointer, Vector2(BarWidth * 0.5f, pointer.GetAnchoredPosition().y), PointerSwingTime)
                          .SetEase(Ease::InOutSine)
                          .SetLoops(-1, ELoopType::Yoyo);
+}
+
+// A tap on the video button stops the pointer on the nearest x3 segment: what the panel shows at the
+// claim is what it pays.
+void ResultPanelCoins_multiplier::StopPointerOnOffer()
+{
+    m_pointerSwing.Kill();
+    if (!m_PointerAni) {
+        return;
+    }
+    const Vector2 at = m_PointerAni->GetAnchoredPosition();
+    m_PointerAni->SetAnchoredPosition(Vector2(NearestOfferedSegment(at.x), at.y));
 }
 
 void ResultPanelCoins_multiplier::ShowNoThanks()
@@ -135,11 +170,9 @@ ResultPanelCoins_multiplier& BuildResultPanelCoins(BuildContext& context, Transf
 
     // The multiplier bar with its pointer.
     Image& bar = TemplateUi::Box(w, "MultiplierBar", TemplateUi::Purple, Vector2(0.f, 50.f), Vector2(BarWidth, 70.f));
-    constexpr std::array<const char*, 5> Segments{"x2", "x3", "x5", "x3", "x2"};
     for (std::size_t i = 0; i < Segments.size(); ++i) {
-        const float x = -BarWidth * 0.5f + BarWidth / 10.f * static_cast<float>(2 * i + 1);
-        TemplateUi::Label(bar.GetTransform(), Segments[i], Segments[i], 34, TemplateUi::White, Vector2(x, 0.f),
-                          Vector2(BarWidth / 5.f, 70.f));
+        TemplateUi::Label(bar.GetTransform(), Segments[i], Segments[i], 34, TemplateUi::White, Vector2(SegmentCentre(i), 0.f),
+                          Vector2(BarWidth / static_cast<float>(Segments.size()), 70.f));
     }
     Image& pointer = TemplateUi::Box(bar.GetTransform(), "Pointer", TemplateUi::Pink, Vector2(0.f, 50.f), Vector2(18.f, 40.f));
     panel.m_PointerAni = Handle<RectTransform>(pointer.GetRectTransform());

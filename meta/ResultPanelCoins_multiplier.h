@@ -52,6 +52,7 @@ public:
 private:
     void OnRvSuccess();
     void OnNoThanks();
+    void StopPointerOnOffer();
 
     Tween m_pointerSwing;
     ClickedFlag m_clicked;

@@ -15,14 +15,19 @@
 namespace {
 constexpr Vector2 WindowSize{640.f, 860.f};
 constexpr Vector2 IconSize{300.f, 300.f};
+constexpr float GlowMargin = 20.f;  // the glow's rim around the icon
+constexpr float IconY = 115.f;
+// The item's name sits just above the glow, clear of the icon's frame.
+constexpr float ItemNameY = IconY + IconSize.y * 0.5f + GlowMargin + 40.f;
 constexpr Vector2 BarSize{520.f, 56.f};
 constexpr Vector2 ButtonSize{300.f, 100.f};
 constexpr float FirstButtonY = -250.f;
 constexpr float SecondButtonY = -365.f;
 constexpr Color Shadow{0.22f, 0.13f, 0.3f, 0.6f};
-constexpr Color Cover{0.4f, 0.3f, 0.5f, 0.92f};
+// The icons show in their own colours: the cover is the item's silhouette, the icon the item.
+constexpr Color Cover{1.f, 1.f, 1.f, 0.95f};
 constexpr Color GlowColor{1.f, 0.84f, 0.3f, 0.55f};
-constexpr Color IconColor{1.f, 0.62f, 0.8f, 1.f};  // seen when the item has no icon of its own
+constexpr Color IconColor{1.f, 1.f, 1.f, 1.f};
 
 Text& ShadowedLabel(Transform& parent, const std::string& name, int fontSize, const Color& color, Vector2 position,
                     Vector2 size, Handle<Text>& shadow)
@@ -33,10 +38,10 @@ Text& ShadowedLabel(Transform& parent, const std::string& name, int fontSize, co
 
 void BuildIcon(UnlockUI& popup, Transform& window)
 {
-    Image& glow = TemplateUi::Box(window, "Light", GlowColor, Vector2(0.f, 140.f), IconSize + Vector2(40.f));
+    Image& glow = TemplateUi::Box(window, "Light", GlowColor, Vector2(0.f, IconY), IconSize + Vector2(2.f * GlowMargin));
     popup.light = Handle<GameObject>(glow.GetGameObject());
-    popup.rewardIconGrey = Handle<Image>(TemplateUi::Box(window, "RewardIconGrey", IconColor, Vector2(0.f, 140.f), IconSize));
-    Image& cover = TemplateUi::Box(window, "RewardIcon", Cover, Vector2(0.f, 140.f), IconSize);
+    popup.rewardIconGrey = Handle<Image>(TemplateUi::Box(window, "RewardIconGrey", IconColor, Vector2(0.f, IconY), IconSize));
+    Image& cover = TemplateUi::Box(window, "RewardIcon", Cover, Vector2(0.f, IconY), IconSize);
     cover.SetType(EImageType::Filled);
     cover.SetFillMethod(EFillMethod::Vertical);
     cover.SetFillOrigin(1);  // the cover lifts from the bottom as the bar fills
@@ -76,7 +81,7 @@ GameObject& BuildUnlockUI(BuildContext& context)
     auto& popup = root.AddComponent<UnlockUI>();
     popup.m_categories = UnlockItemView::TemplateCategories();
     Transform& w = TemplateUi::PopupWindow(root.GetTransform(), WindowSize, 40.f, "NEW ITEM");
-    popup.m_textItem = Handle<Text>(ShadowedLabel(w, "TextItem", 50, TemplateUi::Ink, Vector2(0.f, 320.f),
+    popup.m_textItem = Handle<Text>(ShadowedLabel(w, "TextItem", 50, TemplateUi::Ink, Vector2(0.f, ItemNameY),
                                                   Vector2(600.f, 70.f), popup.m_textItemShadow));
     BuildIcon(popup, w);
     BuildProgress(popup, w);

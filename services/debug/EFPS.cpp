@@ -6,14 +6,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
 namespace {
-// The label's rectangle from the screen's top left corner, in design pixels.
-constexpr Vector2 LabelPosition{20.f, 20.f};
-constexpr Vector2 LabelSize{200.f, 200.f};
+// A small white label on a dark plate in the screen's top right corner, above the level's bars and
+// the coin counter: it reads on every stage and covers no button.
+constexpr Vector2 PlateSize{132.f, 26.f};
+constexpr Vector2 PlateMargin{6.f, 4.f};
+constexpr Color PlateColor{0.f, 0.f, 0.f, 0.55f};
 }  // namespace
 
 void EFPS::Start()
@@ -29,14 +32,18 @@ void EFPS::CreateLabel()
 {
     UiFactory ui;
     ::Canvas& canvas = ui.Canvas("FPSCanvas", SortingOrder, &GetTransform());
-    Text& label = ui.Text(canvas.GetTransform(), "FPS", "", FontSize);
-    RectTransform& rect = *label.GetRectTransform();
-    rect.SetAnchors(Vector2(0.f, 1.f), Vector2(0.f, 1.f));
-    rect.SetPivot(Vector2(0.f, 1.f));
-    rect.SetAnchoredPosition(Vector2(LabelPosition.x, -LabelPosition.y));
-    rect.SetSizeDelta(LabelSize);
-    label.SetAlignment(ETextAnchor::UpperLeft);
-    label.SetColor(Color::Red);
+    ::Image& plate = ui.Image(canvas.GetTransform(), "FPSPlate", nullptr, PlateSize);
+    plate.SetColor(PlateColor);
+    plate.SetRaycastTarget(false);
+    RectTransform& plateRect = *plate.GetRectTransform();
+    plateRect.SetAnchors(Vector2(1.f, 1.f), Vector2(1.f, 1.f));
+    plateRect.SetPivot(Vector2(1.f, 1.f));
+    plateRect.SetAnchoredPosition(Vector2(-PlateMargin.x, -PlateMargin.y));
+    Text& label = ui.Text(plate.GetTransform(), "FPS", "", FontSize);
+    UiFactory::Stretch(*label.GetRectTransform());
+    label.SetAlignment(ETextAnchor::MiddleCenter);
+    label.SetColor(Color::White);
+    label.SetRaycastTarget(false);
     m_label = Handle<Text>(&label);
 }
 

@@ -7,7 +7,8 @@
 class Text;
 
 // A frames-per-second counter for development builds: frames are counted over windows of half a
-// second of real time and the last rate is drawn as "FPS:<rate>" in red at the top left corner.
+// second of real time and the last rate is drawn as "FPS:<rate>", white on a dark plate, in the top
+// right corner.
 class EFPS : public Component {
 public:
     static constexpr int FontSize = 20;

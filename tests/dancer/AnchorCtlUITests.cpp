@@ -23,6 +23,8 @@
 #include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/ik/BipedIk.h"
+#include "engine/input/EventSystem.h"
+#include "dancer/IKTargetHeadRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +168,96 @@ TEST(AnchorCtlUI, OnTheMoveTeachingLevelTheMoveHintShowsAndHidesWithTheHandles)
         pelvis.SetEnable(false);
         EXPECT_FALSE(hint.IsActiveSelf()) << level;
     }
+}
+
+namespace {
+// A spot for a handle to stay over, `pixels` right of the screen point of `from` and `depth` metres
+// nearer the camera.
+GameObject& SpotBeside(HandleScene& scene, Vector3 from, float pixels, float depth)
+{
+    const Vector3 screen = scene.camera->WorldToScreenPoint(from);
+    Vector3 world = scene.camera->ScreenToWorldPoint({screen.x + pixels, screen.y, screen.z});
+    world += scene.camera->GetTransform().GetForward() * -depth;
+    GameObject& spot = GameObject::Create("Spot");
+    spot.GetTransform().SetPosition(world);
+    return spot;
+}
+}  // namespace
+
+// Side-on poses bring two handles onto one spot: the press goes to the handle whose centre is
+// nearest the pointer, whichever is drawn on top, and the nearer limb's handle is drawn on top.
+TEST(AnchorCtlUI, APressOnOverlappingHandlesTakesTheNearestCentreAndTheNearerLimbIsDrawnOnTop)
+{
+    HandleScene scene;
+    Character& girl = scene.rig.Girl();
+    AnchorCtlUI& left = *girl.GetLeftHandFlag()->CtlUI();
+    AnchorCtlUI& right = *girl.GetRightHandFlag()->CtlUI();
+    AnchorCtlUI& pelvis = *girl.GetPelvisFlag()->CtlUI();
+    const Vector3 chest = girl.GetLeftHandFlag()->GetTransform().GetPosition() + Vector3(0.f, 0.6f, 0.f);
+    left.m_targetGo = Handle<GameObject>(&SpotBeside(scene, chest, 0.f, 0.3f));   // the near hand
+    right.m_targetGo = Handle<GameObject>(&SpotBeside(scene, chest, 40.f, 0.f));  // the far hand, 40 px right
+    scene.rig.World().Step();
+    EXPECT_GT(left.GetTransform().GetSiblingIndex(), right.GetTransform().GetSiblingIndex()) << "the near hand is drawn on top";
+    for (const Handle<AnchorCtlUI>& anchor : AnchorCtlUIManager::Instance()->GetAnchors()) {
+        if (anchor.Get() != &pelvis) {
+            EXPECT_GT(anchor->GetTransform().GetSiblingIndex(), pelvis.GetTransform().GetSiblingIndex()) << "the pelvis stays below";
+        }
+    }
+
+    struct Case {
+        float pressX;  // from the left hand's centre
+        AnchorCtlUI* taker;
+    };
+    for (const Case c : {Case{34.f, &right}, Case{6.f, &left}}) {
+        IKRootBase& expected = c.taker == &right ? static_cast<IKRootBase&>(*girl.GetRightHandFlag()) : *girl.GetLeftHandFlag();
+        IKRootBase& other = c.taker == &right ? static_cast<IKRootBase&>(*girl.GetLeftHandFlag()) : *girl.GetRightHandFlag();
+        const Vector2 press = scene.ScreenOf(left) + Vector2(c.pressX, 0.f);
+        ASSERT_EQ(EventSystem::Current().RaycastAll(press).front().gameObject, &left.GetGameObject()) << "the near hand is hit";
+        const Vector3 expectedBefore = expected.GetTransform().GetPosition();
+        const Vector3 otherBefore = other.GetTransform().GetPosition();
+        scene.rig.World().DragScreen(press, press + Vector2(-80.f, -120.f), 6);
+        EXPECT_NE(expected.GetTransform().GetPosition(), expectedBefore) << c.pressX;
+        EXPECT_EQ(other.GetTransform().GetPosition(), otherBefore) << c.pressX;
+    }
+
+    left.m_targetGo = Handle<GameObject>(&SpotBeside(scene, chest, 40.f, -0.3f));  // now the far one
+    scene.rig.World().Step();
+    EXPECT_LT(left.GetTransform().GetSiblingIndex(), right.GetTransform().GetSiblingIndex());
+}
+
+// A handle whose bone is near or past the screen's edge, or behind the level's bars, shows whole
+// inside the play area, as near its bone as it can.
+TEST(AnchorCtlUI, HandlesStayInsideThePlayArea)
+{
+    HandleScene scene;
+    AnchorCtlUIManager& manager = *AnchorCtlUIManager::Instance();
+    manager.m_playAreaInsets = Vector4(0.f, 0.f, 170.f, 220.f);
+    AnchorCtlUI& hand = *scene.rig.Girl().GetLeftHandFlag()->CtlUI();
+    const RectTransform& canvas = *hand.GetTransform().GetParent()->GetGameObject().GetRectTransform();
+    const Rect area = canvas.GetRect();
+    const float half = hand.GetGameObject().GetRectTransform()->GetSizeDelta().x * 0.5f;
+    const Vector3 at = hand.m_targetGo->GetTransform().GetPosition();
+    const float left = area.x + half;
+    const float top = area.y + area.height - 220.f - half;
+    const float bottom = area.y + 170.f + half;
+    GameObject& spot = GameObject::Create("Spot");
+    hand.m_targetGo = Handle<GameObject>(&spot);
+    const Vector3 screen = scene.camera->WorldToScreenPoint(at);
+    for (const Vector2& pixels : {Vector2(-2000.f, 0.f), Vector2(0.f, 3000.f), Vector2(0.f, -3000.f)}) {
+        spot.GetTransform().SetPosition(scene.camera->ScreenToWorldPoint({screen.x + pixels.x, screen.y + pixels.y, screen.z}));
+        scene.rig.World().Step();
+        const Vector3 local = hand.GetTransform().GetLocalPosition();
+        if (pixels.x < 0.f) {
+            EXPECT_FLOAT_EQ(local.x, left);
+        } else if (pixels.y > 0.f) {
+            EXPECT_FLOAT_EQ(local.y, top);
+        } else {
+            EXPECT_FLOAT_EQ(local.y, bottom);
+        }
+    }
+    spot.GetTransform().SetPosition(at);
+    scene.rig.World().Step();
+    const Vector2 back = scene.ScreenOf(hand);
+    EXPECT_NEAR(back.x, screen.x, 0.5f) << "a bone inside the play area keeps its handle over it";
+    EXPECT_NEAR(back.y, screen.y, 0.5f);
 }

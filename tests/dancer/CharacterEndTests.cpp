@@ -63,7 +63,7 @@ TEST(CharacterEnd, ZeroStarsDropTheRagdollOnlyFromLevelFour)
         EXPECT_FALSE(end.girl().PlayEnd(0, end.Count())) << level;
         EXPECT_EQ(end.RagdollFalls(), falls) << level;
         EXPECT_TRUE(end.girl().m_isEnd);
-        EXPECT_FALSE(end.girl().GetBipedIk()->IsEnabled());
+        EXPECT_EQ(end.girl().GetBipedIk()->IsEnabled(), !falls) << "standing, she keeps the pose; falling, she lets it go";
         EXPECT_FALSE(end.girl().GetLeftHandFlag()->GetGameObject().IsActiveSelf());
         end.rig.World().Step(30);
         EXPECT_EQ(end.calls, 0);
@@ -117,6 +117,36 @@ TEST(CharacterEnd, TwoStarsWaitForRestThenPlayTheEndAnimationAtThePelvis)
     EndFixture quick(2);  // without physics: a short pause, one frame, then the end
     EXPECT_TRUE(quick.girl().PlayEndWithOutRigidBody(3, quick.Count()));
     EXPECT_TRUE(quick.rig.World().StepUntil([&] { return quick.calls == 1; }, 10));
+}
+
+// The pose the player made holds after the finish until the ending's own animation moves her: at
+// one star without a sad reaction for good, at two stars until the end animation starts.
+TEST(CharacterEnd, TheFinishedPoseHoldsUntilTheEndingMovesHer)
+{
+    for (int stars : {1, 2}) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        EndFixture end(2);
+        Character& girl = end.girl();
+        end.rig.MoveTowardsGoal(*girl.GetRightFootFlag(), 0.f);  // the bent knee of the end pose
+        end.rig.MoveTowardsGoal(*girl.GetLeftHandFlag(), 0.f);
+        end.rig.World().Step(3);
+        Transform& knee = RigFixture::Bone(girl.GetGameObject(), "Bip001 R Calf");
+        Transform& hand = RigFixture::Bone(girl.GetGameObject(), "Bip001 L Hand");
+        const Vector3 kneeAt = knee.GetPosition();
+        const Vector3 handAt = hand.GetPosition();
+
+        EXPECT_TRUE(girl.PlayEnd(stars, end.Count()));
+        const int holdFrames = stars == 1 ? 120 : 15;  // two stars: the body is still coming to rest
+        for (int frame = 0; frame < holdFrames; ++frame) {
+            end.rig.World().Step();
+            ASSERT_TRUE(VectorsNear(knee.GetPosition(), kneeAt, 1e-3f)) << "frame " << frame;
+            ASSERT_TRUE(VectorsNear(hand.GetPosition(), handAt, 1e-3f)) << "frame " << frame;
+        }
+        if (stars == 2) {
+            ASSERT_TRUE(end.rig.World().StepUntil([&] { return end.calls == 1; }, 60));
+            EXPECT_FALSE(girl.GetBipedIk()->IsEnabled()) << "the end animation moves her now";
+        }
+    }
 }
 
 TEST(CharacterEnd, TheFaceSmilesWithTheMatchAndRestsCalm)

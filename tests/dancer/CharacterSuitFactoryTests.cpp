@@ -34,7 +34,7 @@ Transform& Bone(GameObject& dancer, const char* name)
 SkinnedMeshRenderer& WornMesh(GameObject& dancer, EItemType type)
 {
     Transform* slot = FindDescendant(dancer.GetTransform(), ToString(type));
-    SkinnedMeshRenderer* mesh = slot != nullptr ? slot->GetGameObject().GetComponentInChildren<SkinnedMeshRenderer>() : nullptr;
+    SkinnedMeshRenderer* mesh = slot != nullptr ? slot->GetGameObject().GetComponentInChildren<SkinnedMeshRenderer>(true) : nullptr;
     EXPECT_NE(mesh, nullptr) << ToString(type);
     return mesh != nullptr ? *mesh : dancer.AddComponent<SkinnedMeshRenderer>();
 }
@@ -241,6 +241,35 @@ TEST(CharacterSuitFactory, WearingAnOutfitUpdatesTheBodyMask)
     ASSERT_NE(tool.mask01, nullptr);
     CharacterSuitFactory::GenerateByItemType(dancer, EItemType::Cloth, 202);  // "cloth_long" comes first: no top
     EXPECT_FALSE(tool.Bodymask[0].turn);
+}
+
+// A dancer dressed while hidden, as the first level's intro dancer is, wears the same items, on her
+// own bones, with the body mask of her outfit, as a shown one.
+TEST(CharacterSuitFactory, DressesAHiddenDancerAsAShownOne)
+{
+    OutfitWorld world;
+    GameObject& shown = world.Dancer();
+    GameObject& hidden = world.Dancer();
+    hidden.SetActive(false);
+    auto& tool = FindDescendant(hidden.GetTransform(), "body")->GetGameObject().AddComponent<BodyMaskTool>();
+    tool.m_FaceUpdatedTexture = std::make_shared<Texture2D>(2, 2);
+    auto top = std::make_shared<Texture2D>(2, 2);
+    top->SetName("top_01");
+    tool.Bodymask.push_back(mask{top, false});
+
+    CharacterSuitFactory::GenerateCharacter(shown);
+    CharacterSuitFactory::GenerateCharacter(hidden);
+    for (EItemType type : {EItemType::Model, EItemType::Cloth, EItemType::Shoe, EItemType::Shoe_Bandage}) {
+        EXPECT_FALSE(world.Worn(hidden, type).empty()) << ToString(type);
+        EXPECT_EQ(world.Worn(hidden, type), world.Worn(shown, type)) << ToString(type);
+    }
+    for (const Handle<Transform>& bone : WornMesh(hidden, EItemType::Cloth).GetBones()) {
+        ASSERT_TRUE(bone);
+        EXPECT_TRUE(bone->IsChildOf(hidden.GetTransform())) << bone->GetGameObject().GetName();
+    }
+    EXPECT_TRUE(tool.Bodymask[0].turn);
+    EXPECT_NE(tool.mask01, nullptr);
+    EXPECT_FALSE(world.Log().Contains("has no skinned mesh to bind")) << world.Log().Dump();
 }
 
 // The item's material goes, as a copy, into the first material slot of each of its meshes only.

@@ -63,6 +63,32 @@ TEST(DressUtility, RebindsMeshesToTheSkeletonsFirstNamesakes)
     EXPECT_TRUE(world.Log().Lines().empty()) << world.Log().Dump();
 }
 
+// A figure hidden while she is dressed wears the outfit as a shown one does: only the outfit's own
+// switches decide which meshes count. An outfit with nothing to bind says so.
+TEST(DressUtility, DressesAHiddenFigureAndSaysWhenNothingBinds)
+{
+    TestWorld world;
+    GameObject& dancer = Make("Root", nullptr);
+    GameObject& hips = Make("Hips", &dancer);
+    dancer.SetActive(false);
+    GameObject& outfit = Make("Outfit", &dancer);
+    SkinnedMeshRenderer& mesh = OutfitMesh(outfit, "Sleeve", {"Hips"}, "Root");
+    SkinnedMeshRenderer& off = OutfitMesh(outfit, "Off", {"Hips"}, "Root");
+    off.GetGameObject().SetActive(false);
+
+    EXPECT_EQ(DressUtility::CombineSuitsToSkeleton(dancer, outfit, hips.GetTransform()), std::vector<SkinnedMeshRenderer*>{&mesh});
+    ASSERT_EQ(mesh.GetBones().size(), 1u);
+    EXPECT_EQ(mesh.GetBones()[0].Get(), &hips.GetTransform());
+    EXPECT_EQ(mesh.GetTransform().GetParent(), &hips.GetTransform());
+    EXPECT_TRUE(world.Log().Lines().empty()) << world.Log().Dump();
+
+    GameObject& empty = Make("EmptyOutfit", &dancer);
+    OutfitMesh(empty, "AlsoOff", {"Hips"}, "Root").GetGameObject().SetActive(false);
+    EXPECT_TRUE(DressUtility::CombineSuitsToSkeleton(dancer, empty, hips.GetTransform()).empty());
+    EXPECT_TRUE(world.Log().Contains("DressUtility->CombineSuitsToSkeleton: EmptyOutfit has no skinned mesh to bind; Root wears nothing of it"))
+        << world.Log().Dump();
+}
+
 // Vertex weights name bones by index: a bone the skeleton lacks keeps its index, taken by the new
 // root bone, and the mesh's missing bones are named in one line. Without a root namesake they are
 // left empty, which the renderer draws at the mesh itself.

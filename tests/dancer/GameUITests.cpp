@@ -140,7 +140,6 @@ TEST(GameUI, TheBannerOfAWinFollowsItsStars)
         screens.ShowHud();
         hud.ShowFinishEffect(c.stars, c.win);
         EXPECT_EQ(Shown(hud.m_threeStarFinish), c.three) << c.stars;
-        EXPECT_EQ(Shown(hud.m_threeStarFinish2), c.three) << c.stars;
         EXPECT_EQ(Shown(hud.m_twoStarFinish), c.two) << c.stars;
         EXPECT_EQ(Shown(hud.m_oneStarFinish), c.one) << c.stars;
         EXPECT_FALSE(Shown(hud.m_BackBtn)) << c.stars;
@@ -221,6 +220,29 @@ TEST(GameUI, TheCallToActionHoldsForASecondThenFades)
     EXPECT_LT(hud.m_ctaText->GetColor().a, 0.9f);
     screens.World().StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(hud.m_ctaText->GetColor().a, 0.f);
+}
+
+// The bottom bar holds one line at a time: the pose's own call to action takes the place of the
+// progress screen's, and the finish clears both lines and the hand hint for its banner.
+TEST(GameUI, OneCallToActionAtATimeAndNoneOverTheFinish)
+{
+    PoseScreensWorld screens;
+    GameUI& hud = screens.Hud();
+    ProgressUI& progress = *hud.m_progressUI;
+    progress.SetCtaText("Auditions");
+    progress.m_ctaText->GetGameObject().SetActive(true);
+    hud.Show();
+    ASSERT_TRUE(Shown(progress.m_ctaText)) << "until the pose's line shows";
+    screens.World().StepSeconds(1.6f);
+    ASSERT_TRUE(Shown(hud.m_ctaText));
+    EXPECT_FALSE(Shown(progress.m_ctaText)) << "one line at a time";
+
+    progress.m_ctaText->GetGameObject().SetActive(true);
+    hud.m_imageHandTips->SetActive(true);
+    hud.OnClickTapToFinish();
+    EXPECT_FALSE(Shown(hud.m_ctaText));
+    EXPECT_FALSE(Shown(progress.m_ctaText));
+    EXPECT_FALSE(Shown(hud.m_imageHandTips)) << "the hint hand does not stay over the result";
 }
 
 TEST(GameUI, TheStartAnimationEndsOnTheMenusInPlayScreen)

@@ -23,6 +23,12 @@
 #include "framework/Event/GlobalEvent.h"
 #include "support/game/EventSpy.h"
 #include "support/game/PoseLevelWorld.h"
+#include "engine/render/Camera.h"
+#include "services/config/GLDCfgMgr.h"
+#include "services/config/LevelFunnels.h"
+
+#include <glm/trigonometric.hpp>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -355,4 +361,83 @@ TEST(PoseLevel, OnlyLevelOneWaitsForAFullMatchBeforeFinishingByItself)
             EXPECT_TRUE(UIManager::Instance()->GameUI()->m_tapToFinish->GetGameObject().IsActiveInHierarchy()) << "the finish is offered";
         }
     }
+}
+
+// The finish button is offered only while the bar shows a star: a match that falls back to no star
+// takes it away (a tap then would lose the level), and the next star offers it again.
+TEST(PoseLevel, TheFinishButtonShowsOnlyWhileAStarIsLit)
+{
+    PoseLevelWorld game(1);
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    game.TapStart();
+    ASSERT_TRUE(game.StepUntilHandlesShown());
+    std::vector<IKRootBase*> targets = PoseLevelWorld::DraggableTargets();
+    ASSERT_EQ(targets.size(), 2u) << "level 1 poses the two hands";
+    IKRootBase& hand = *targets.front();
+    const Vector2 start = PoseLevelWorld::HandleOnScreen(hand);
+    const GameObject& finish = UIManager::Instance()->GameUI()->m_tapToFinish->GetGameObject();
+    const ProgressUI& bar = *UIManager::Instance()->ProgressUI();
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        game.DragHandle(hand, PoseLevelWorld::GoalOnScreen(hand));
+        game.World().StepSeconds(1.f);
+        ASSERT_GE(bar.StarCount(), 1);
+        EXPECT_TRUE(finish.IsActiveInHierarchy());
+        game.DragHandle(hand, start);
+        game.World().StepSeconds(1.f);
+        ASSERT_EQ(bar.StarCount(), 0);
+        EXPECT_FALSE(finish.IsActiveInHierarchy());
+    }
+    EXPECT_FALSE(PoseLevelWorld::Level()->IsGameEnd());
+}
+
+// Every shipped target pose shows whole in its thumbnail: each bone of the thumbnail's figures,
+// raised arms and legs included, lies inside the thumbnail camera's square view.
+TEST(PoseLevel, TheThumbnailShowsEveryShippedTargetPoseWhole)
+{
+    const auto table = [] {
+        TestWorld world(GameWorldOptions(GameContent(), false));
+        return GLDCfgMgr::Instance().GetConfigData<LevelFunnels>("LevelFunnels");
+    }();
+    ASSERT_NE(table, nullptr);
+    int checked = 0;
+    for (const LevelFunnels_Data& row : table->_datas) {
+        if (row.game_types != EGameType::Pose) {
+            continue;
+        }
+        SCOPED_TRACE("level " + std::to_string(row.level));
+        PoseLevelWorld game(row.level);
+        ASSERT_TRUE(game.StepUntilStartScreen());
+        PoseLevel& level = *PoseLevelWorld::Level();
+        for (std::size_t pose = 0; pose < row.pose_level.size(); ++pose) {
+            SCOPED_TRACE("pose " + std::to_string(row.pose_level[pose]));
+            if (pose > 0) {
+                const Texture2D* previous = level.Texture().get();
+                GlobalEvent::DispatchEvent("EndGame", {3});
+                ASSERT_TRUE(game.World().StepUntil([&] { return level.Texture() && level.Texture().get() != previous; }, 600));
+            }
+            ASSERT_TRUE(game.World().StepUntil([&] { return level.Texture() != nullptr; }, 600));
+            Transform& mount = *level.PoseAnimator()->GetTransform().GetParent();
+            const Camera& camera = *mount.GetParent()->GetGameObject().GetComponent<Camera>();
+            const float edge = std::tan(glm::radians(camera.GetFieldOfView() * 0.5f));
+            int bones = 0;
+            const auto check = [&](const Transform& from, const auto& self) -> void {
+                for (const Transform* bone : from.Children()) {
+                    if (bone->GetGameObject().GetName().rfind("Bip001", 0) == 0) {
+                        const Vector3 seen = camera.GetTransform().InverseTransformPoint(bone->GetPosition());
+                        EXPECT_GT(seen.z, camera.GetNearClipPlane()) << bone->GetGameObject().GetName();
+                        EXPECT_LE(std::abs(seen.x), edge * seen.z) << bone->GetGameObject().GetName();
+                        EXPECT_LE(std::abs(seen.y), edge * seen.z) << bone->GetGameObject().GetName();
+                        ++bones;
+                    }
+                    self(*bone, self);
+                }
+            };
+            check(mount, check);
+            EXPECT_GT(bones, 20);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
 }

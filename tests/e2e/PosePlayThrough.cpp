@@ -102,7 +102,7 @@ TEST(PosePlayThrough, ALostLevelShowsTheLoseScreenAndItsRetryReloadsTheLevel)
     ASSERT_LT(bar.StarCount(), 3);
     ASSERT_TRUE(hud.m_tapToFinish->GetGameObject().IsActiveInHierarchy()) << "the finish is offered from one star";
 
-    // Far from their goals, the bar falls to no star; the finish stays offered.
+    // Far from their goals, the bar falls to no star and the finish is no longer offered.
     for (const auto& [target, start] : moved) {
         const Vector2 goal = PoseLevelWorld::GoalOnScreen(*target);
         const Vector2 back = start - goal;
@@ -110,8 +110,11 @@ TEST(PosePlayThrough, ALostLevelShowsTheLoseScreenAndItsRetryReloadsTheLevel)
         game.DragHandle(*target, goal + (length > 40.f ? back / length : Vector2(0.f, 1.f)) * 350.f);
     }
     ASSERT_TRUE(world.StepUntil([&bar] { return bar.StarCount() == 0; }, 120));
+    world.Step();
+    EXPECT_FALSE(hud.m_tapToFinish->GetGameObject().IsActiveInHierarchy()) << "a finish at no star would lose the level";
+    // A finish that still comes at no star (a tap in the frame the last star goes out) loses it.
     EventSpy events;
-    game.TapObject(hud.m_tapToFinish->GetGameObject());
+    hud.OnClickTapToFinish();
     EXPECT_EQ(events.Count("EndGame"), 1);
 
     LoseUI& lose = *UIManager::Instance()->LoseUI();

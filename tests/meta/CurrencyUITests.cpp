@@ -7,6 +7,8 @@
 #include "services/player/PlayerDataMgr.h"
 #include "support/game/EventSpy.h"
 #include "support/game/MenuWorld.h"
+#include "support/game/PoseLevelWorld.h"
+#include "engine/prefs/Prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -185,4 +187,41 @@ TEST(CurrencyUI, ShowingAndHidingFollowTheLockAndTheRecordedState)
     coins.SetLockState(false);
     coins.BackToOriginShowState();
     EXPECT_TRUE(root.IsActiveSelf()) << "shown, as recorded";
+}
+
+// Payouts are owed from the frame they are asked for until the frame their coins are credited:
+// overlapping payouts are owed together, and each credit takes only its own amount off.
+TEST(CurrencyUI, PayoutsInFlightAreStoredAsOwedUntilTheirCoinsLand)
+{
+    MenuWorld world;
+    Player().SetCurrency(100);
+    world.World().StepSeconds(1.2f);
+    world.Coins().AddCurrency(50);
+    world.Coins().AddCurrency(30);
+    EXPECT_EQ(Prefs::GetInt(CurrencyUI::PENDING_COINS), 80);
+    EXPECT_EQ(Player().Currency(), 100);
+    ASSERT_TRUE(world.StepUntilWithin(3.f, [] { return Player().Currency() == 180; }));
+    EXPECT_FALSE(Prefs::HasKey(CurrencyUI::PENDING_COINS));
+}
+
+// Coins still in flight when the game ends are credited once at the next start, and the coins of
+// that flight never land on top of them.
+TEST(CurrencyUI, CoinsInFlightAtAKillAreCreditedOnceAfterTheRelaunch)
+{
+    PoseLevelWorld game(1);
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    const int before = Player().Currency();
+    CurrencyUI::Instance()->AddCurrency(40);
+    game.World().Step(2);  // the request's frame is saved; no coin has landed yet
+    ASSERT_EQ(Player().Currency(), before);
+    game.World().Relaunch();
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    EXPECT_EQ(Player().Currency(), before + 40);
+    EXPECT_FALSE(Prefs::HasKey(CurrencyUI::PENDING_COINS));
+    game.World().StepSeconds(3.f);
+    EXPECT_EQ(Player().Currency(), before + 40);
+
+    game.World().Relaunch();  // nothing owed any more: nothing more is credited
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    EXPECT_EQ(Player().Currency(), before + 40);
 }

@@ -159,6 +159,25 @@ TEST(LeadBoardManager, AGiftRowSitsJustAboveTheNextRankOnceAndNeverOnAReplay)
     EXPECT_EQ(Board().GetRankUserInfos(13).size(), 24u) << "a replay has no gift row";
 }
 
+// Past the table's last row every level shares that row, so its gift is given once, not once per
+// level: the level that shows it closes it for all the levels after.
+TEST(LeadBoardManager, TheGiftOfARowIsGivenOnceHoweverManyLevelsShareIt)
+{
+    const auto hasGift = [](const std::vector<RankUserInfo>& board) {
+        return std::any_of(board.begin(), board.end(), [](const RankUserInfo& e) { return e.Gift; });
+    };
+    LevelWorld world(51);  // the table ends at level 50, whose row has a gift
+    EXPECT_TRUE(LeadBoardManager::IsCrossToUnlockGift(51));
+    EXPECT_TRUE(hasGift(Board().GetRankUserInfos(51)));
+    LeadBoardManager::SaveCrossToUnlockGift(51);
+    for (int level : {50, 51, 52, 90}) {
+        world.SetLevel(level);
+        EXPECT_FALSE(LeadBoardManager::IsCrossToUnlockGift(level)) << level;
+        EXPECT_FALSE(hasGift(Board().GetRankUserInfos(level))) << level;
+    }
+    EXPECT_TRUE(LeadBoardManager::IsCrossToUnlockGift(43)) << "an earlier row keeps its own gift";
+}
+
 TEST(LeadBoardManager, AReplayRankMovesFromTheStoredRankTowardTheConfiguredOneAndIsStored)
 {
     LevelWorld world(20);

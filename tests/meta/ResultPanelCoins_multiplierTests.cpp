@@ -1,6 +1,7 @@
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/GameRvButton.h"
@@ -9,6 +10,11 @@
 #include "support/game/MenuWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 class ResultPanelTest : public ::testing::Test {
@@ -63,4 +69,45 @@ TEST_F(ResultPanelTest, AFailedVideoLeavesTheChoiceOpenAndSwingsThePointerAgain)
     Decline();
     Decline();
     EXPECT_EQ(m_results, (std::vector<int>{-1}));
+}
+
+// The pointer swings over the bar from the moment the panel shows, and a tap on the video button
+// stops it on a x3 segment, whatever it was passing: what the panel shows is what it pays.
+TEST(ResultPanelPointer, SwingsFromTheShowAndStopsOnTheOfferedFactor)
+{
+    for (const int framesBeforeTap : {1, 9, 18, 27, 36}) {
+        SCOPED_TRACE(std::to_string(framesBeforeTap) + " frames before the tap");
+        MenuWorld world;
+        world.AnswerVideosByHand();
+        ResultPanelCoins_multiplier* panel = nullptr;
+        {
+            BuildContext context;
+            panel = &BuildResultPanelCoins(context, world.PopupRoot(), "Test_Multiplier");
+        }
+        std::vector<int> paid;
+        panel->OnCoinResult = [&paid](int coins) { paid.push_back(coins); };
+        panel->ResultCoinShow(100);
+        RectTransform& pointer = *panel->m_PointerAni;
+        std::vector<float> offered;
+        for (Transform* label : pointer.GetTransform().GetParent()->Children()) {
+            if (label->GetGameObject().GetName() == "x3") {
+                offered.push_back(label->GetGameObject().GetRectTransform()->GetAnchoredPosition().x);
+            }
+        }
+        ASSERT_EQ(offered.size(), 2u);
+
+        world.World().Step();
+        float last = pointer.GetAnchoredPosition().x;
+        for (int frame = 0; frame < framesBeforeTap; ++frame) {
+            world.World().Step();
+            EXPECT_NE(pointer.GetAnchoredPosition().x, last) << "the pointer swings";
+            last = pointer.GetAnchoredPosition().x;
+        }
+        world.PlayVideo(*panel->m_RvClaim, true);
+        world.World().StepSeconds(0.5f);
+        const float stopped = pointer.GetAnchoredPosition().x;
+        EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [stopped](float x) { return std::abs(x - stopped) < 0.5f; }))
+            << "stopped at " << stopped;
+        EXPECT_EQ(paid, std::vector<int>{300});
+    }
 }

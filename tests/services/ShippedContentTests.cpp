@@ -18,6 +18,8 @@
 #include "services/config/RewardPoolData.h"
 #include "services/config/StorylineText.h"
 #include "services/config/WinAnimatorData.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -467,4 +469,27 @@ TEST_F(ShippedContent, ShowAndLevelAssetsNameExistingItemsAndAWellFormedStageQue
     // hit. A circle that runs out is judged at its final scale: it must be a miss.
     EXPECT_NE(dance->GetDanceStateByRadius(dance->m_guidePauseScale), EMiniDanceState::Miss);
     EXPECT_EQ(dance->GetDanceStateByRadius(dance->m_radiusScale), EMiniDanceState::Miss);
+}
+
+// Every picture a table names is shipped: each item's icon, unlock icon and the unlock icon's
+// cover, and each storyline card's story and title pictures. A missing one shows as an empty box.
+TEST_F(ShippedContent, EveryIconAndStorylinePictureThatATableNamesIsShipped)
+{
+    const auto expectPicture = [](const std::string& path, const std::string& where) {
+        EXPECT_FALSE(path.empty()) << where;
+        EXPECT_TRUE(!path.empty() && Resources::Exists<Sprite>(path)) << where << " names \"" << path << "\"";
+    };
+    for (const auto& item : m_items->_datas) {
+        const std::string where = "item " + std::to_string(item.id);
+        expectPicture(item.ui_path, where + " ui_path");
+        expectPicture(item.unlock_icon_path, where + " unlock_icon_path");
+        expectPicture(item.mask_unlock_icon_path, where + " mask_unlock_icon_path");
+    }
+    const auto cards = Table<StorylineText>("StorylineText");
+    ASSERT_TRUE(cards);
+    for (const auto& card : cards->_datas) {
+        const std::string where = "storyline card " + std::to_string(card.id);
+        expectPicture(card.desc_image, where + " desc_image");
+        expectPicture(card.title_image, where + " title_image");
+    }
 }
