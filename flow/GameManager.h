@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class BannerBackgroundController;
 class DressSceneController;
 class Image;
 
@@ -58,6 +59,7 @@ public:
     void Quit();
 
     Handle<Image> m_ui;  // the full-screen fade overlay
+    Handle<BannerBackgroundController> m_bannerBackgroundController;  // optional; refreshed every second
     bool IsCoreInitialized = false;
     float m_fadeInTime = 0.1f;
 
