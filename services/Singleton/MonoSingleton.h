@@ -30,10 +30,7 @@ public:
         }
         if (!m_instance) {
             GameObject& object = GameObject::Create("T");
-            m_creating = &object;
-            T& made = object.template AddComponent<T>();
-            m_creating = nullptr;
-            m_instance = Handle<T>(&made);
+            m_instance = Handle<T>(&AddWhileCreating(object));
             Object::KeepAcrossLoads(object);
             Nuvo::Core::Singleton::SingletonUtil::RegisterResetOnce(resetRegistered, [] {
                 m_instance.Reset();
@@ -52,6 +49,16 @@ protected:
     static inline bool ApplicationIsQuitting = false;
 
 private:
+    // The new component, with reads of Instance from its own hooks answered by it meanwhile.
+    static T& AddWhileCreating(GameObject& object)
+    {
+        struct CreatingScope {
+            ~CreatingScope() { m_creating = nullptr; }
+        } scope;
+        m_creating = &object;
+        return object.template AddComponent<T>();
+    }
+
     static inline std::recursive_mutex _lock;
     static inline GameObject* m_creating = nullptr;  // the object of the component being added
     static inline Handle<T> m_instance;

@@ -17,7 +17,7 @@ namespace {
 // Above every game screen, below the publisher's own overlays.
 constexpr int DebugAdsSortingOrder = 25000;
 constexpr Color Backdrop{0.08f, 0.06f, 0.12f, 0.92f};
-constexpr int TitleFontSize = 48;
+constexpr int TitleFontSize = 40;
 
 // A full-screen blocking canvas with a title in its upper half.
 Canvas& BuildScreen(BuildContext& context, const char* name, const char* title)
@@ -41,7 +41,7 @@ Button& PlaceButton(BuildContext& context, Transform& parent, const char* name, 
 
 GameObject& BuildDebugInterstitialsCanvas(BuildContext& context)
 {
-    Canvas& canvas = BuildScreen(context, DebugInterstitialCanvas::OBJECT_NAME, "Interstitial (debug)");
+    Canvas& canvas = BuildScreen(context, DebugInterstitialCanvas::OBJECT_NAME, "Debug interstitial");
     canvas.GetGameObject().AddComponent<DebugInterstitialCanvas>();
     PlaceButton(context, canvas.GetTransform(), "CloseBtn", "Close", -200.f);
     return canvas.GetGameObject();
@@ -49,7 +49,7 @@ GameObject& BuildDebugInterstitialsCanvas(BuildContext& context)
 
 GameObject& BuildDebugRewardedAdsCanvas(BuildContext& context)
 {
-    Canvas& canvas = BuildScreen(context, DebugRewardedAdsCanvas::OBJECT_NAME, "Rewarded video (debug)");
+    Canvas& canvas = BuildScreen(context, DebugRewardedAdsCanvas::OBJECT_NAME, "Debug rewarded video");
     auto& screen = canvas.GetGameObject().AddComponent<DebugRewardedAdsCanvas>();
     PlaceButton(context, canvas.GetTransform(), "RewardBtn", "Reward", -140.f)
         .OnClick()
