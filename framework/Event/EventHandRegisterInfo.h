@@ -7,7 +7,8 @@
 class EventHandRegisterInfo {
 public:
     template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
-    EventHandRegisterInfo(E eventKey, EventHandle handle) : m_EventKey(GlobalEvent::EnumKeyOf(eventKey)), m_hande(std::move(handle))
+    EventHandRegisterInfo(E eventKey, EventHandle handle)
+        : m_EventKey(GlobalEvent::EnumKeyOf(eventKey)), m_hande(std::move(handle))
     {
     }
 

@@ -46,12 +46,15 @@ public:
 
     MulticastHandle() = default;
     // A free function, static method or lambda, identified by its name.
-    MulticastHandle(std::string name, Fn fn) { m_targets.push_back(Target{{{}, false, {}, std::move(name)}, std::move(fn)}); }
+    MulticastHandle(std::string name, Fn fn)
+    {
+        m_targets.push_back(Target{{{}, false, {}, std::move(name)}, std::move(fn)});
+    }
     // A method of an owner; the hub skips it once the owner is destroyed.
     MulticastHandle(const Object& owner, std::string method, Fn fn)
     {
-        m_targets.push_back(Target{{Handle<Object>(const_cast<Object*>(&owner)), true, TypeNameOf(typeid(owner)), std::move(method)},
-                                   std::move(fn)});
+        const EventTarget id{Handle<Object>(const_cast<Object*>(&owner)), true, TypeNameOf(typeid(owner)), std::move(method)};
+        m_targets.push_back(Target{id, std::move(fn)});
     }
     template <class C>
     MulticastHandle(C& owner, void (C::*method)(Params...), std::string methodName)

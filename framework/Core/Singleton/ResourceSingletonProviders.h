@@ -28,14 +28,19 @@ public:
 
 // The resource at the path, loaded as TSingleton; none when missing.
 template <class TSingleton>
-class ResourceSingletonProvider : public ISingletonProvider<TSingleton, std::shared_ptr<TSingleton>>, public ResourceProviderBase<TSingleton> {
+class ResourceSingletonProvider : public ISingletonProvider<TSingleton, std::shared_ptr<TSingleton>>,
+                                  public ResourceProviderBase<TSingleton> {
 public:
-    std::shared_ptr<TSingleton> ProvideSingleton() override { return Resources::Load<TSingleton>(this->SingletonResourcePath()); }
+    std::shared_ptr<TSingleton> ProvideSingleton() override
+    {
+        return Resources::Load<TSingleton>(this->SingletonResourcePath());
+    }
 };
 
 // A fresh copy of the settings resource at the path; none when missing.
 template <class TSingleton>
-class InstantiateResourceSingletonProvider : public ISingletonProvider<TSingleton, std::shared_ptr<TSingleton>>, public ResourceProviderBase<TSingleton> {
+class InstantiateResourceSingletonProvider : public ISingletonProvider<TSingleton, std::shared_ptr<TSingleton>>,
+                                             public ResourceProviderBase<TSingleton> {
 public:
     std::shared_ptr<TSingleton> ProvideSingleton() override
     {
@@ -45,7 +50,8 @@ public:
 
 // The object template at the path instantiated without a parent, keeping its local placement.
 template <class TSingleton>
-class ComponentResourceSingletonProvider : public ISingletonProvider<TSingleton, TSingleton*>, public ResourceProviderBase<TSingleton> {
+class ComponentResourceSingletonProvider : public ISingletonProvider<TSingleton, TSingleton*>,
+                                           public ResourceProviderBase<TSingleton> {
 public:
     TSingleton* ProvideSingleton() override
     {

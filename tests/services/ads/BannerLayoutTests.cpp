@@ -128,7 +128,9 @@ TEST(SafeAreaBanner, TheTargetRisesByTheBannerHeightInCanvasUnits)
 {
     TestWorld world;
     const LiftedScreen screen = BuildLiftedScreen(true, 8);
-    const float canvasHeight = screen.lift->GetGameObject().GetComponentInParent<Canvas>()->GetGameObject().GetRectTransform()->GetRect().height;
+    const Canvas* canvas = screen.lift->GetGameObject().GetComponentInParent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const float canvasHeight = canvas->GetGameObject().GetRectTransform()->GetRect().height;
     ASSERT_GT(canvasHeight, 0.f);
     EXPECT_EQ(screen.target->GetOffsetMin().y, 8.f) << "no banner reported yet";
 
