@@ -34,6 +34,7 @@
 #include "minigames/rotate/MiniRotateScene.h"
 #include "sdk/ik/BipedIkModelReader.h"
 #include "sdk/springbone/SpringBoneModelReaders.h"
+#include "services/ads/DebugAdsCanvasTemplates.h"
 #include "services/debug/CommonDebugData.h"
 #include "services/scrolllist/ScrollListAdapter.h"
 #include "services/haptics/VibrationSwitch.h"
@@ -78,6 +79,7 @@ void RegisterGame()
     PrefabRegistry::Register(UnlockUI::TEMPLATE_PATH, &BuildUnlockUI);
     PrefabRegistry::Register(RewardUI::TEMPLATE_PATH, &BuildRewardUI);
     PrefabRegistry::Register(RewardUI::ICON_GROUP_TEMPLATE, &BuildRewardIconGroup);
+    RegisterDebugAdsCanvasTemplates();
     Nuvo::Game::CommonDebugData::Register();
 #ifdef GAME_DEBUG_TOOLS
     GameDebugOptions::Register();

@@ -19,6 +19,7 @@
 #include "meta/DressSceneController.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/ads/AdsHelper.h"
+#include "services/ads/BannerBackgroundController.h"
 #include "services/player/PlayerDataMgr.h"
 
 #include <algorithm>
@@ -237,6 +238,12 @@ void GameManager::SetDressSceneShowHide(bool active)
     }
 }
 
-void GameManager::TickRvReady() { AdsHelper::TickRvReady(); }
+void GameManager::TickRvReady()
+{
+    AdsHelper::TickRvReady();
+    if (m_bannerBackgroundController) {
+        m_bannerBackgroundController->FreshBannerBackground();
+    }
+}
 
 void GameManager::Quit() { Application::Quit(); }

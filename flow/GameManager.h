@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class BannerBackgroundController;
 class DressSceneController;
 class Image;
 class QuitConfirmUI;
@@ -62,6 +63,7 @@ public:
     // In a window the back key with no screen to go back from asks before quitting; headless (tests
     // and scripted runs) it quits at once. Set from the run's mode when the game manager is made.
     bool m_askBeforeQuit = false;
+    Handle<BannerBackgroundController> m_bannerBackgroundController;  // optional; refreshed every second
     bool IsCoreInitialized = false;
     float m_fadeInTime = 0.1f;
 

@@ -77,6 +77,9 @@ Engine::~Engine()
     // A killed engine must not write: the next store loads what the last flush left.
     Prefs::SetStore(std::make_unique<MemoryPrefsStore>());
     Log::CloseFile();
+    // The process is left as a new one finds it: no cached assets, the folders of no engine.
+    Resources::Reset();
+    Paths::Reset();
     g_engine = nullptr;
 }
 

@@ -108,6 +108,8 @@ public:
                 entry->fn(args...);
             } catch (const std::exception& ex) {
                 Log::Error(std::string("Event->Invoke: listener threw: ") + ex.what());
+            } catch (...) {
+                Log::Error("Event->Invoke: listener threw a value that is not a std::exception");
             }
         }
         if (sawDead) {

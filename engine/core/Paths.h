@@ -8,6 +8,8 @@ class Paths {
 public:
     static void Configure(std::filesystem::path persistentData, std::filesystem::path content);
     static void SetGeneratedResources(std::filesystem::path dir);  // default: GENERATED_RESOURCES_DIR
+    // Back to the folders of a process that configured none; the engine does this as it ends.
+    static void Reset();
 
     [[nodiscard]] static const std::filesystem::path& PersistentData();
     [[nodiscard]] static const std::filesystem::path& Content();

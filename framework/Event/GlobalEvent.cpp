@@ -71,7 +71,22 @@ HubState& Hub()
     return hub;
 }
 
-std::string ErrorText(const std::exception& ex) { return TypeNameOf(typeid(ex)) + ": " + ex.what(); }
+// The text of the error being handled: its type and message, whatever was thrown.
+std::string CurrentErrorText()
+{
+    try {
+        throw;
+    } catch (const std::exception& ex) {
+        return TypeNameOf(typeid(ex)) + ": " + ex.what();
+    } catch (...) {
+        return "unknown error: an exception that is not a std::exception";
+    }
+}
+
+void LogSkippedTarget(const EventTarget& target)
+{
+    Log::Error("GlobalEvent->DispatchEvent: skipped " + target.ToString() + ", its owner was destroyed without removing it");
+}
 
 // Walks a list by position against its current length: handlers added meanwhile are called in
 // this dispatch, removed ones are skipped, and a removal never shifts the next handler away.
@@ -84,18 +99,17 @@ void Walk(const std::shared_ptr<HandlerList>& list, const EventArgs& args, const
             continue;
         }
         for (const EventHandle::Target& target : entry->handle.InvocationList()) {
-            if (target.hasOwner && !target.owner) {
-                Log::Error("GlobalEvent->DispatchEvent: skipped " + target.ownerType + "::" + target.method +
-                           ", its owner was destroyed without removing it");
+            if (target.IsOwnerGone()) {
+                LogSkippedTarget(target);
                 continue;
             }
             try {
                 target.fn(args);
-            } catch (const std::exception& ex) {
+            } catch (...) {
                 if (keyForErrors != nullptr) {
                     Log::Error("eventKey : " + *keyForErrors);
                 }
-                Log::Error(ErrorText(ex));
+                Log::Error(CurrentErrorText());
             }
             if (entry->removed) {
                 break;
@@ -233,26 +247,20 @@ void GlobalEvent::DispatchEnumEvent(const EnumKey& key, const EventArgs& args)
 {
     const std::string mapKey = EnumMapKey(key.type, key.value);
     if (auto it = Hub().enumPersistent.find(mapKey); it != Hub().enumPersistent.end() && !it->second.IsEmpty()) {
-        const EventHandle combined = it->second;
-        try {  // one combined handler: a failure skips the targets after it
-            for (const EventHandle::Target& target : combined.InvocationList()) {
-                if (!target.hasOwner || target.owner) {
-                    target.fn(args);
-                }
-            }
-        } catch (const std::exception& ex) {
-            Log::Error(ErrorText(ex));
-        }
+        CallCombined(EventHandle(it->second), args);
     }
     const auto once = Hub().enumOnce.find(mapKey);
-    if (once != Hub().enumOnce.end()) {
-        const auto list = once->second;
-        Walk(list, args, nullptr);
+    if (once == Hub().enumOnce.end()) {
+        return;
     }
-    RemoveEnumKey(key);
+    const auto list = once->second;
+    Walk(list, args, nullptr);
+    RemoveEnumKey(key);  // as the string channel: a dispatch that found once-only handlers drops the key
 }
 
-void GlobalEvent::LogError(const std::exception& ex) { Log::Error(ErrorText(ex)); }
+void GlobalEvent::LogCurrentError() { Log::Error(CurrentErrorText()); }
+
+void GlobalEvent::LogSkipped(const EventTarget& target) { LogSkippedTarget(target); }
 
 std::map<std::type_index, std::unique_ptr<GlobalEvent::EventDispatcher>>& GlobalEvent::TypeMap(bool isUseOnce)
 {

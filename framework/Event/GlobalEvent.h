@@ -12,10 +12,6 @@
 #include <utility>
 #include <vector>
 
-// A typed handler of the type channel: the event value and the argument array.
-template <class T>
-using TypedEventHandle = std::function<void(T, const EventArgs&)>;
-
 // The static hub through which parts of the game that hold no reference to each other exchange
 // notifications: a string channel (the one the game uses), an enum channel and a type channel.
 class GlobalEvent {
@@ -49,30 +45,23 @@ public:
         DispatchEnumEvent(EnumKeyOf(type), args);
     }
 
-    // Type channel.
+    // Type channel: one combined handler per type; a handler is removed by an equal handle.
     template <class T>
-    static void AddTypeEvent(TypedEventHandle<T> handle, bool isUseOnce)
+    static void AddTypeEvent(const TypedEventHandle<T>& handle, bool isUseOnce)
     {
-        Dispatcher<T>(isUseOnce).m_callBacks.push_back(std::move(handle));
+        auto& dispatcher = Dispatcher<T>(isUseOnce);
+        dispatcher.m_CallBack = dispatcher.m_CallBack.Combine(handle);
     }
     template <class T>
     static void RemoveTypeEvent(const TypedEventHandle<T>& handle, bool isUseOnce)
     {
-        auto& callbacks = Dispatcher<T>(isUseOnce).m_callBacks;
-        using Ptr = void (*)(T, const EventArgs&);
-        const Ptr* target = handle.template target<Ptr>();
-        for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) {
-            const Ptr* candidate = it->template target<Ptr>();
-            if (target != nullptr && candidate != nullptr && *target == *candidate) {
-                callbacks.erase(std::next(it).base());
-                return;
-            }
-        }
+        auto& dispatcher = Dispatcher<T>(isUseOnce);
+        dispatcher.m_CallBack = dispatcher.m_CallBack.Remove(handle);
     }
     template <class T>
     static void RemoveTypeEvent(bool isUseOnce)
     {
-        Dispatcher<T>(isUseOnce).m_callBacks.clear();
+        Dispatcher<T>(isUseOnce).m_CallBack = {};
     }
     template <class T>
     static void DispatchTypeEvent(T e, const EventArgs& args = EmptyArgs())
@@ -80,7 +69,7 @@ public:
         Dispatcher<T>(false).Call(e, args);
         auto& once = Dispatcher<T>(true);
         once.Call(e, args);
-        once.m_callBacks.clear();
+        once.m_CallBack = {};
     }
 
     static const EventArgs& EmptyArgs();
@@ -98,21 +87,39 @@ public:
     template <class T>
     class TypedDispatcher : public EventDispatcher {
     public:
-        std::vector<TypedEventHandle<T>> m_callBacks;
+        TypedEventHandle<T> m_CallBack;
         void Call(T e, const EventArgs& args)
         {
-            const auto callbacks = m_callBacks;  // one combined handler: the first failure ends it
-            try {
-                for (const auto& callback : callbacks) {
-                    callback(e, args);
-                }
-            } catch (const std::exception& ex) {
-                LogError(ex);
+            if (!m_CallBack.IsEmpty()) {
+                CallCombined(TypedEventHandle<T>(m_CallBack), e, args);
             }
         }
     };
 
 private:
+    friend class EventHandRegisterInfo;
+
+    // Calls every target of one combined handler in one guard: an error is logged and ends the
+    // combination. A target whose owner is gone is skipped and logged, never called.
+    template <class... Params, class... Args>
+    static void CallCombined(const MulticastHandle<Params...>& combined, Args&&... args)
+    {
+        try {
+            for (const auto& target : combined.InvocationList()) {
+                if (target.IsOwnerGone()) {
+                    LogSkipped(target);
+                } else {
+                    target.fn(args...);
+                }
+            }
+        } catch (...) {
+            LogCurrentError();
+        }
+    }
+    // Inside a catch block: the error's type and message, whatever was thrown.
+    static void LogCurrentError();
+    static void LogSkipped(const EventTarget& target);
+
     struct EnumKey {
         std::type_index type;
         long long value;
@@ -141,7 +148,6 @@ private:
     static void RemoveEnumEvent(const EnumKey& key, const EventHandle& handle);
     static void RemoveEnumKey(const EnumKey& key);
     static void DispatchEnumEvent(const EnumKey& key, const EventArgs& args);
-    static void LogError(const std::exception& ex);
 
     template <class T>
     static TypedDispatcher<T>& Dispatcher(bool isUseOnce)

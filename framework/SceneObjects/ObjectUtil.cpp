@@ -23,10 +23,21 @@ Component* FindExact(const GameObject& object, std::type_index type)
     return nullptr;
 }
 
-Component* FindByName(const GameObject& object, std::string_view typeName)
+Component* FindExactInChildren(const GameObject& object, std::type_index type, bool includeInactive)
 {
-    const auto type = TypeRegistry::FindComponentType(typeName);
-    return type ? FindExact(object, *type) : nullptr;
+    if (!includeInactive && !object.IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (Component* own = FindExact(object, type)) {
+        return own;
+    }
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        if (Component* found = FindExactInChildren(transform.GetChild(i)->GetGameObject(), type, includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 GameObject* Place(GameObject* copy, StayOption stayOption)
@@ -45,9 +56,21 @@ GameObject& CreateEmpty(Transform* parent, StayOption stayOption)
 }
 }  // namespace
 
+Component* FindComponent(const GameObject& object, std::string_view typeName)
+{
+    const auto type = TypeRegistry::FindComponentType(typeName);
+    return type ? FindExact(object, *type) : nullptr;
+}
+
+Component* FindComponentInChildren(const GameObject& object, std::string_view typeName, bool includeInactive)
+{
+    const auto type = TypeRegistry::FindComponentType(typeName);
+    return type ? FindExactInChildren(object, *type, includeInactive) : nullptr;
+}
+
 Component* GetOrAddComponent(GameObject& object, std::string_view typeName)
 {
-    if (Component* existing = FindByName(object, typeName)) {
+    if (Component* existing = FindComponent(object, typeName)) {
         return existing;
     }
     if (!TypeRegistry::HasComponent(typeName)) {
@@ -64,7 +87,7 @@ Component* GetOrAddComponent(Component& object, std::string_view typeName)
 
 void RemoveComponent(GameObject& object, std::string_view typeName)
 {
-    if (Component* existing = FindByName(object, typeName)) {
+    if (Component* existing = FindComponent(object, typeName)) {
         Object::Destroy(*existing);
     }
 }

@@ -30,6 +30,11 @@ T* GetOrAddComponent(Component& object)
 {
     return GetOrAddComponent<T>(object.GetGameObject());
 }
+// The object's component of the type registered under the name; null when it has none.
+Component* FindComponent(const GameObject& object, std::string_view typeName);
+// The first such component on the object or below it, depth first (inactive objects only with
+// includeInactive); null when there is none.
+Component* FindComponentInChildren(const GameObject& object, std::string_view typeName, bool includeInactive);
 // Null, with an error line, when the name is not a registered component type.
 Component* GetOrAddComponent(GameObject& object, std::string_view typeName);
 Component* GetOrAddComponent(Component& object, std::string_view typeName);

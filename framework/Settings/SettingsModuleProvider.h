@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/Core/Singleton/SingletonInterfaces.h"
 #include "framework/Settings/ISettingsGroup.h"
 
 #include <memory>
@@ -7,11 +8,9 @@ namespace Nuvo::Core {
 
 // Provides a module singleton by taking it from its group.
 template<class TModule>
-class SettingsModuleProvider {
+class SettingsModuleProvider : public Singleton::ISingletonProvider<TModule, std::shared_ptr<TModule>> {
 public:
-    virtual ~SettingsModuleProvider() = default;
-
-    virtual std::shared_ptr<TModule> ProvideSingleton()
+    std::shared_ptr<TModule> ProvideSingleton() override
     {
         ISettingsGroup* group = Group();
         return group != nullptr ? group->template GetModule<TModule>() : nullptr;

@@ -53,9 +53,11 @@ PublisherSdk& PublisherSdk::Install(Engine& engine, const PublisherSdkOptions& o
     return *engine.GetSystem<PublisherSdk>();
 }
 
+PublisherSdk* PublisherSdk::Find() { return Engine::Exists() ? Engine::Current().GetSystem<PublisherSdk>() : nullptr; }
+
 PublisherSdk& PublisherSdk::Instance()
 {
-    PublisherSdk* sdk = Engine::Exists() ? Engine::Current().GetSystem<PublisherSdk>() : nullptr;
+    PublisherSdk* sdk = Find();
     assert(sdk != nullptr && "the publisher SDK is installed when the engine starts");
     return *sdk;
 }

@@ -30,6 +30,7 @@ public:
 
     static PublisherSdk& Install(Engine& engine, const PublisherSdkOptions& options);
     [[nodiscard]] static PublisherSdk& Instance();  // the running engine's; it must be installed
+    [[nodiscard]] static PublisherSdk* Find();      // none while no engine runs or before it is installed
 
     void Initialize();
     [[nodiscard]] bool IsInitialized() const { return m_initialized; }
@@ -43,9 +44,10 @@ public:
     [[nodiscard]] bool IsInterstitialReady() const { return false; }
     void ShowInterstitial(std::string placement, std::function<void()> onClosed);
 
-    // Banners: none is ever shown; the events fire only when a test raises them.
+    // Banners: none is ever shown; the events fire only when a test raises them, and the height is
+    // the one the last status change reported (0 until then).
     bool HideBanner();
-    [[nodiscard]] int GetBannerHeight() const { return 0; }
+    [[nodiscard]] int GetBannerHeight() const { return m_bannerHeight; }
     Event<int>& BannerStatusChanged() { return m_bannerStatusChanged; }
     Event<>& BannerReady() { return m_bannerReady; }
     Event<>& BannerModalShown() { return m_bannerModalShown; }
@@ -82,7 +84,15 @@ public:
     [[nodiscard]] std::optional<std::string> PendingVideo() const { return m_videos.ShowingPlacement(); }
     void ResolveVideo(bool watched);  // delivered on the next frame
     void SetConsentState(EConsentState state) { m_consent.Set(state); }
-    void RaiseBannerStatus(int height) { m_bannerStatusChanged.Invoke(height); }
+    void RaiseBannerStatus(int height)
+    {
+        m_bannerHeight = height;
+        m_bannerStatusChanged.Invoke(height);
+    }
+    void RaiseBannerReady() { m_bannerReady.Invoke(); }
+    void RaiseBannerModalShown() { m_bannerModalShown.Invoke(); }
+    void RaiseBannerModalClosed() { m_bannerModalClosed.Invoke(); }
+    void RaisePromotionReady() { m_promotionReady.Invoke(); }
     void RaisePauseMusic(bool paused) { PauseMusic().Invoke(paused); }
     [[nodiscard]] const std::vector<SdkCall>& Calls() const { return m_calls.Calls(); }
     [[nodiscard]] const std::vector<ERateUsForm>& RateUsCalls() const { return m_rateUsCalls; }
@@ -108,6 +118,7 @@ private:
     std::optional<SdkDialog> m_dialog;
     std::vector<ERateUsForm> m_rateUsCalls;
     int m_privacyDialogOpened = 0;
+    int m_bannerHeight = 0;
     Event<int> m_bannerStatusChanged;
     Event<> m_bannerReady;
     Event<> m_bannerModalShown;

@@ -10,7 +10,8 @@
 #include <mutex>
 
 // The game's scene-object singleton: made under a lock on a persistent object named "T" on first
-// read; never adopts a placed instance; answers none once the application began to quit.
+// read; never adopts a placed instance; answers none once the application began to quit. A read
+// from inside the new component's own hooks (its Awake reading Instance) returns that component.
 template <class T>
 class MonoSingleton : public Component {
 public:
@@ -23,19 +24,18 @@ public:
             }
             return nullptr;
         }
-        std::lock_guard<std::mutex> guard(_lock);
+        std::lock_guard<std::recursive_mutex> guard(_lock);
+        if (m_creating != nullptr) {
+            return m_creating->template GetComponent<T>();
+        }
         if (!m_instance) {
             GameObject& object = GameObject::Create("T");
-            m_instance = Handle<T>(&object.template AddComponent<T>());
+            m_instance = Handle<T>(&AddWhileCreating(object));
             Object::KeepAcrossLoads(object);
-            if (!resetRegistered) {
-                resetRegistered = true;
-                Nuvo::Core::Singleton::SingletonUtil::RegisterReset([] {
-                    m_instance.Reset();
-                    ApplicationIsQuitting = false;
-                    resetRegistered = false;
-                });
-            }
+            Nuvo::Core::Singleton::SingletonUtil::RegisterResetOnce(resetRegistered, [] {
+                m_instance.Reset();
+                ApplicationIsQuitting = false;
+            });
         }
         return m_instance.Get();
     }
@@ -49,7 +49,18 @@ protected:
     static inline bool ApplicationIsQuitting = false;
 
 private:
-    static inline std::mutex _lock;
+    // The new component, with reads of Instance from its own hooks answered by it meanwhile.
+    static T& AddWhileCreating(GameObject& object)
+    {
+        struct CreatingScope {
+            ~CreatingScope() { m_creating = nullptr; }
+        } scope;
+        m_creating = &object;
+        return object.template AddComponent<T>();
+    }
+
+    static inline std::recursive_mutex _lock;
+    static inline GameObject* m_creating = nullptr;  // the object of the component being added
     static inline Handle<T> m_instance;
     static inline bool resetRegistered = false;
 };

@@ -22,7 +22,8 @@ public:
     static void ShowInterstitialAd(const std::string& location, const std::function<void()>& onContinueAction);
 
     static void TickRvReady();
-    [[nodiscard]] static bool IsRewardAdReady() { return m_rvReadyRecorder; }
+    // The readiness as last polled; always ready in debug-ads mode.
+    [[nodiscard]] static bool IsRewardAdReady();
 
     // A new request for `location` that forwards readiness changes from now on; it plays nothing
     // until its ShowRV.
@@ -30,8 +31,11 @@ public:
                                                                             std::function<void(bool success)> onComplete,
                                                                             std::function<void(bool ready)> OnRvStateChange);
 
+    // No banner is shown in this game: the call succeeds without one.
     static bool ShowBanners();
+    static bool HideBanners();
 
 private:
     static inline bool m_rvReadyRecorder = false;
+    static inline bool m_resetRegistered = false;  // a relaunch in one test process starts afresh
 };

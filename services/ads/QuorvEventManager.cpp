@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "flow/LevelFunnelMgr.h"
+#include "framework/Core/Singleton/SingletonUtil.h"
 #include "flow/LevelManager.h"
 #include "sdk/publisher/PublisherSdk.h"
 
@@ -24,6 +25,7 @@ void QuorvEventManager::MissionStarted()
     LevelFunnelMgr* funnels = LevelFunnelMgr::Instance();
     if (const auto row = funnels != nullptr ? funnels->GetLevelFunnels(level) : std::nullopt) {
         m_gameType = row->game_types;
+        Nuvo::Core::Singleton::SingletonUtil::RegisterResetOnce(m_resetRegistered, [] { m_gameType = EGameType::Pose; });
     } else {
         Log::Warning("QuorvEventManager->MissionStarted: no funnel row for level " + std::to_string(level) +
                      "; the mission type stays " + ToString(m_gameType));
@@ -45,6 +47,11 @@ void QuorvEventManager::MissionCompleted(bool isSkip)
 }
 
 void QuorvEventManager::MissionFailed() { PublisherSdk::Instance().MissionFailed(EndMission("Fail")); }
+
+void QuorvEventManager::SendEvent(const std::string& eventName, const AnalyticsParams& data)
+{
+    PublisherSdk::Instance().CustomEvent(eventName, data, CustomEventTarget);
+}
 
 AnalyticsParams QuorvEventManager::EndMission(const std::string& completedType)
 {

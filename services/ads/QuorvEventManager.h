@@ -26,6 +26,8 @@ public:
     static void MissionStarted();
     static void MissionCompleted(bool isSkip);
     static void MissionFailed();
+    // A custom analytics event of that name and data, for the publisher's analytics back end.
+    static void SendEvent(const std::string& eventName, const AnalyticsParams& data);
 
     [[nodiscard]] static int MissionID();          // the stored "LEVEL"
     [[nodiscard]] static int PreviousMissionID();  // the stored "PreviousLevel"
@@ -33,8 +35,11 @@ public:
     static void SetRvLastMissionId(int missionId);
 
 private:
+    static constexpr int CustomEventTarget = 4;  // the publisher's code for its analytics back end
+
     // The parameters of a completion or failure; the mission counts as the last one seen.
     static AnalyticsParams EndMission(const std::string& completedType);
 
     static inline EGameType m_gameType = EGameType::Pose;  // of the mission started last
+    static inline bool m_resetRegistered = false;          // a relaunch in one test process starts at Pose
 };

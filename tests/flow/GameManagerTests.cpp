@@ -9,7 +9,10 @@
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneController.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "services/ads/AdsHelper.h"
+#include "services/ads/BannerBackgroundController.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,27 @@ TEST(GameManagerQuality, DevicesBelow3097MegabytesGetTheLowestQuality)
         Game().ReturnToOriginQuality();
         EXPECT_EQ(Quality::GetLevel(), quality);
     }
+}
+
+TEST_F(GameManagerTest, TheBannerBackgroundOfTheStartSceneIsKeptHiddenEverySecond)
+{
+    BannerBackgroundController* banner = Game().m_bannerBackgroundController.Get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(BannerBackgroundController::Instance(), banner);
+    GameObject* strip = world.Find("BannerCanvas/BannerBackground");
+    GameObject* spacer = world.Find("BannerCanvas/BottomSpace");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(spacer, nullptr);
+    world.Sdk().RaiseBannerStatus(100);
+    EXPECT_EQ(banner->BackgroundRect()->GetSizeDelta().y, 120.f);
+    EXPECT_FALSE(strip->IsActiveSelf());
+
+    world.StepSeconds(1.1f);
+    strip->SetActive(true);
+    spacer->SetActive(true);
+    world.StepSeconds(1.f);
+    EXPECT_FALSE(strip->IsActiveSelf()) << "the game manager's second tick hides it again";
+    EXPECT_FALSE(spacer->IsActiveSelf());
 }
 
 TEST_F(GameManagerTest, RewardedReadinessIsPolledEverySecondFromTheFirstSecondOn)

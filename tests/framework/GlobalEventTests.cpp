@@ -1,9 +1,11 @@
 #include "TestWorld.h"
 #include "engine/scene/GameObject.h"
+#include "framework/Event/EventHandRegisterInfo.h"
 #include "framework/Event/GlobalEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,7 +147,7 @@ TEST_F(GlobalEventFixture, ArgumentsArriveInOrderAndDeadOwnersAreSkipped)
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "skipped Listener::OnBalance"));
 }
 
-TEST_F(GlobalEventFixture, EnumChannelCombinesPersistentHandlers)
+TEST_F(GlobalEventFixture, EnumChannelCombinesPersistentHandlersAndKeepsThemUntilAOnceOnlyDispatch)
 {
     GlobalEvent::AddEvent(ETestKey::A, Recording("a1"), false);
     GlobalEvent::AddEvent(ETestKey::A, Recording("a1"), false);  // no duplicate check: runs twice
@@ -153,5 +155,115 @@ TEST_F(GlobalEventFixture, EnumChannelCombinesPersistentHandlers)
     GlobalEvent::DispatchEvent(ETestKey::A);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a1", "a1"}));
     GlobalEvent::DispatchEvent(ETestKey::A);
-    EXPECT_EQ(g_calls.size(), 2u) << "a dispatch removes the key";
+    EXPECT_EQ(g_calls.size(), 4u) << "persistent handlers stay while no once-only handler is registered";
+
+    g_calls.clear();
+    GlobalEvent::AddEvent(ETestKey::A, Recording("once"), true);
+    GlobalEvent::DispatchEvent(ETestKey::A);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1", "a1", "once"}));
+    GlobalEvent::DispatchEvent(ETestKey::A);
+    GlobalEvent::DispatchEvent(ETestKey::B);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1", "a1", "once", "b"}))
+        << "the dispatch that found once-only handlers took the key's persistent ones with it, and only that key's";
+}
+
+namespace {
+struct Step {
+    int number = 0;
+};
+}  // namespace
+
+TEST_F(GlobalEventFixture, TypeChannelRemovesAnyHandlerItRegisteredLambdasIncluded)
+{
+    int total = 0;
+    const TypedEventHandle<Step> add("add", [&total](Step s, const EventArgs&) { total += s.number; });
+    const TypedEventHandle<Step> addTen("addTen", [&total](Step s, const EventArgs&) { total += 10 * s.number; });
+    GlobalEvent::AddTypeEvent<Step>(add, false);
+    GlobalEvent::AddTypeEvent<Step>(addTen, false);
+    GlobalEvent::DispatchTypeEvent(Step{1});
+    EXPECT_EQ(total, 11);
+
+    // A handle built again under the same name removes the lambda registered first.
+    GlobalEvent::RemoveTypeEvent<Step>(TypedEventHandle<Step>("addTen", [](Step, const EventArgs&) {}), false);
+    GlobalEvent::DispatchTypeEvent(Step{1});
+    EXPECT_EQ(total, 12);
+    GlobalEvent::RemoveTypeEvent<Step>(add, false);
+    GlobalEvent::DispatchTypeEvent(Step{1});
+    EXPECT_EQ(total, 12) << "nothing left";
+
+    GlobalEvent::AddTypeEvent<Step>(add, true);
+    GlobalEvent::DispatchTypeEvent(Step{5});
+    GlobalEvent::DispatchTypeEvent(Step{5});
+    EXPECT_EQ(total, 17) << "a once-only handler runs on the next dispatch only";
+    EXPECT_EQ(world.Log().Lines().size(), 0u) << world.Log().Dump();
+}
+
+TEST_F(GlobalEventFixture, TypeChannelNeverCallsAHandlerWhoseOwnerIsGone)
+{
+    GameObject& object = GameObject::Create("Counter");
+    auto& owner = object.AddComponent<Listener>();
+    int ownerCalls = 0;
+    int freeCalls = 0;
+    GlobalEvent::AddTypeEvent<Step>(TypedEventHandle<Step>(owner, "OnStep", [&](Step, const EventArgs&) { ++ownerCalls; }), false);
+    GlobalEvent::AddTypeEvent<Step>(TypedEventHandle<Step>("free", [&](Step, const EventArgs&) { ++freeCalls; }), false);
+    GlobalEvent::DispatchTypeEvent(Step{1});
+    Object::Destroy(object);
+    world.Step();
+    GlobalEvent::DispatchTypeEvent(Step{1});
+    EXPECT_EQ(ownerCalls, 1);
+    EXPECT_EQ(freeCalls, 2) << "the rest of the combination still runs";
+    EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "skipped Listener::OnStep"));
+}
+
+TEST_F(GlobalEventFixture, EveryChannelCatchesWhateverAHandlerThrows)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::function<void()>)> registerAndDispatch;
+    };
+    const std::vector<Case> cases{
+        {"string channel",
+         [](std::function<void()> body) {
+             GlobalEvent::AddEvent("K", EventHandle("thrower", [body](const EventArgs&) { body(); }), false);
+             GlobalEvent::DispatchEvent("K");
+         }},
+        {"enum channel",
+         [](std::function<void()> body) {
+             GlobalEvent::AddEvent(ETestKey::A, EventHandle("thrower", [body](const EventArgs&) { body(); }), false);
+             GlobalEvent::DispatchEvent(ETestKey::A);
+         }},
+        {"type channel",
+         [](std::function<void()> body) {
+             GlobalEvent::AddTypeEvent<Step>(TypedEventHandle<Step>("thrower", [body](Step, const EventArgs&) { body(); }), false);
+             GlobalEvent::DispatchTypeEvent(Step{});
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [thrown, logged] : std::vector<std::pair<std::function<void()>, std::string>>{
+                 {[] { throw std::logic_error("broken"); }, "logic_error: broken"},
+                 {[] { throw 42; }, "unknown error: an exception that is not a std::exception"}}) {
+            GlobalEvent::Reset();
+            LogCapture log;
+            c.registerAndDispatch(thrown);
+            EXPECT_TRUE(log.Contains(ELogLevel::Error, logged)) << c.name << '\n' << log.Dump();
+        }
+    }
+}
+
+TEST_F(GlobalEventFixture, ARegisterInfoRemovesItsOwnEnumRegistrationOnly)
+{
+    const EventHandle mine = Recording("mine");
+    GlobalEvent::AddEvent(ETestKey::A, mine, false);
+    GlobalEvent::AddEvent(ETestKey::A, Recording("other"), false);
+    GlobalEvent::AddEvent(ETestKey::B, mine, false);
+    EventHandRegisterInfo(ETestKey::A, mine).RemoveListener();
+    GlobalEvent::DispatchEvent(ETestKey::A);
+    GlobalEvent::DispatchEvent(ETestKey::B);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"other", "mine"}));
+
+    g_calls.clear();
+    GlobalEvent::AddEvent(ETestKey::B, Recording("once"), true);
+    EventHandRegisterInfo(ETestKey::B, Recording("once")).RemoveListener();
+    GlobalEvent::DispatchEvent(ETestKey::B);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"mine"})) << "a once-only registration goes too";
 }

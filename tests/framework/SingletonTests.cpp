@@ -51,6 +51,27 @@ public:
 
 class SoundLike : public ::MonoSingleton<SoundLike> {};
 
+// A game singleton whose own wake-up reads Instance, as a manager that registers itself does.
+class SelfReading : public ::MonoSingleton<SelfReading> {
+public:
+    SelfReading* seenInAwake = nullptr;
+    void Awake() override { seenInAwake = Instance(); }
+};
+
+// A provider written against the provider interface alone, as the singleton bases take them.
+class CountedThing;
+class CountingProvider : public ISingletonProvider<CountedThing> {
+public:
+    static inline int made = 0;
+    std::unique_ptr<CountedThing> ProvideSingleton() override;
+};
+class CountedThing : public GeneralSingleton<CountedThing, CountingProvider> {};
+std::unique_ptr<CountedThing> CountingProvider::ProvideSingleton()
+{
+    ++made;
+    return std::make_unique<CountedThing>();
+}
+
 class AlbumLike : public SingletonTool<AlbumLike> {
 public:
     int inits = 0;
@@ -140,6 +161,29 @@ TEST_F(SingletonFixture, GameSceneSingletonIsNamedTAndNoneAfterQuit)
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Warning, "already destroyed on application quit. Won't create again - returning null."));
 }
 
+TEST_F(SingletonFixture, GameSceneSingletonReadFromItsOwnAwakeIsTheOneBeingMade)
+{
+    SelfReading* made = SelfReading::Instance();  // a plain lock would wait for itself here
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->seenInAwake, made);
+    EXPECT_EQ(SelfReading::Instance(), made);
+    int objectsNamedT = 0;
+    for (GameObject* object : SceneManager::GetSceneByName(SceneManager::PersistentSceneName).GetRootGameObjects()) {
+        objectsNamedT += object->GetName() == "T" && object->GetComponent<SelfReading>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(objectsNamedT, 1) << "the read inside Awake made no second one";
+}
+
+TEST_F(SingletonFixture, AProviderOfTheInterfaceMakesTheInstanceOnce)
+{
+    CountingProvider::made = 0;
+    CountedThing* thing = CountedThing::Instance();
+    ASSERT_NE(thing, nullptr);
+    EXPECT_EQ(CountedThing::Instance(), thing);
+    EXPECT_EQ(CountingProvider::made, 1);
+    EXPECT_EQ(InstanceContainer::Get<CountedThing>(), thing);
+}
+
 TEST_F(SingletonFixture, SingletonToolStoresBeforeInit)
 {
     AlbumLike* album = AlbumLike::GetInstance();
@@ -204,7 +248,8 @@ TEST_F(SingletonFixture, ResourceProvidersBuildFromTheirDefaultPath)
     TunedSettings* settings = TunedSettings::Instance();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->level, 1) << "no asset at singleton/TunedSettings: an empty one";
-    EXPECT_TRUE(world.Log().Contains(ELogLevel::Warning, "no settings asset at singleton/TunedSettings"));
+    EXPECT_TRUE(world.Log().Contains(ELogLevel::Warning, "ScriptableResourceSingletonProvider->ProvideSingleton: can NOT load "
+                                                         "from resource path singleton/TunedSettings, provide default."));
 
     PrefabRegistry::Register("singleton/FromTemplate", &BuildFromTemplate);
     FromTemplate* made = FromTemplate::Instance();

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/Core/Singleton/SingletonUtil.h"
 #include "framework/Event/GlobalEvent.h"
@@ -56,6 +57,9 @@ TestWorld::~TestWorld()
 {
     m_engine.reset();
     ResetProcessState();
+    // The next test is another build: no scene or template that this one registered stays.
+    SceneRegistry::Clear();
+    PrefabRegistry::Clear();
     std::error_code ignored;
     std::filesystem::remove_all(m_dataDir, ignored);
 }

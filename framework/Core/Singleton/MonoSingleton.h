@@ -89,15 +89,11 @@ protected:
 private:
     static void RegisterResetOnce()
     {
-        if (!resetRegistered) {
-            resetRegistered = true;
-            SingletonUtil::RegisterReset([] {
-                instance.Reset();
-                isOnDestroying = false;
-                isCreatedByProvider = false;
-                resetRegistered = false;
-            });
-        }
+        SingletonUtil::RegisterResetOnce(resetRegistered, [] {
+            instance.Reset();
+            isOnDestroying = false;
+            isCreatedByProvider = false;
+        });
     }
 
     static inline bool isOnDestroying = false;

@@ -1,5 +1,7 @@
 #pragma once
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsAsset.h"
 #include "framework/Core/Singleton/MonoSingleton.h"
@@ -26,16 +28,21 @@ public:
 
 // The resource at the path, loaded as TSingleton; none when missing.
 template <class TSingleton>
-class ResourceSingletonProvider : public ResourceProviderBase<TSingleton> {
+class ResourceSingletonProvider : public ISingletonProvider<TSingleton, std::shared_ptr<TSingleton>>,
+                                  public ResourceProviderBase<TSingleton> {
 public:
-    virtual std::shared_ptr<TSingleton> ProvideSingleton() { return Resources::Load<TSingleton>(this->SingletonResourcePath()); }
+    std::shared_ptr<TSingleton> ProvideSingleton() override
+    {
+        return Resources::Load<TSingleton>(this->SingletonResourcePath());
+    }
 };
 
 // A fresh copy of the settings resource at the path; none when missing.
 template <class TSingleton>
-class InstantiateResourceSingletonProvider : public ResourceProviderBase<TSingleton> {
+class InstantiateResourceSingletonProvider : public ISingletonProvider<TSingleton, std::shared_ptr<TSingleton>>,
+                                             public ResourceProviderBase<TSingleton> {
 public:
-    virtual std::shared_ptr<TSingleton> ProvideSingleton()
+    std::shared_ptr<TSingleton> ProvideSingleton() override
     {
         return SettingsAsset::Load<TSingleton>(this->SingletonResourcePath());
     }
@@ -43,9 +50,10 @@ public:
 
 // The object template at the path instantiated without a parent, keeping its local placement.
 template <class TSingleton>
-class ComponentResourceSingletonProvider : public ResourceProviderBase<TSingleton> {
+class ComponentResourceSingletonProvider : public ISingletonProvider<TSingleton, TSingleton*>,
+                                           public ResourceProviderBase<TSingleton> {
 public:
-    virtual TSingleton* ProvideSingleton()
+    TSingleton* ProvideSingleton() override
     {
         return ObjectUtil::Instantiate<TSingleton>(this->SingletonResourcePath(), nullptr, ObjectUtil::StayOption::Local);
     }
@@ -62,8 +70,8 @@ public:
         if (auto asset = SettingsAsset::Load<TSingleton>(path)) {
             return asset;
         }
-        Log::Warning("ScriptableResourceSingletonProvider->ProvideSingleton: no settings asset at " + path +
-                     ", using an empty one");
+        Log::Warning(Format("{0}->ProvideSingleton: can NOT load from resource path {1}, provide default.",
+                            TypeNameOf(typeid(*this)), path));
         return ScriptableSingletonProvider<TSingleton>::ProvideSingleton();
     }
 };

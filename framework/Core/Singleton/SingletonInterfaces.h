@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace Nuvo::Core::Singleton {
@@ -27,6 +28,16 @@ class IMonoSingletonQuitHandler {
 public:
     virtual ~IMonoSingletonQuitHandler() = default;
     virtual void OnSingletonQuit() = 0;
+};
+
+// Builds a new instance of TSingleton, or none. TProvided says how it is handed over: a component
+// stays owned by its scene (TSingleton*), a loaded or settings asset is shared with the resource
+// cache (std::shared_ptr), any other object has the registry as its sole owner (the default).
+template <class TSingleton, class TProvided = std::unique_ptr<TSingleton>>
+class ISingletonProvider {
+public:
+    virtual ~ISingletonProvider() = default;
+    virtual TProvided ProvideSingleton() = 0;
 };
 
 class IResourceSingletonProvider {

@@ -9,18 +9,16 @@ namespace Nuvo::Core::Singleton {
 
 // Makes a new TSingleton with its constructor without arguments.
 template <class TSingleton>
-class GeneralSingletonProvider {
+class GeneralSingletonProvider : public ISingletonProvider<TSingleton> {
 public:
-    virtual ~GeneralSingletonProvider() = default;
-    virtual std::unique_ptr<TSingleton> ProvideSingleton() { return std::make_unique<TSingleton>(); }
+    std::unique_ptr<TSingleton> ProvideSingleton() override { return std::make_unique<TSingleton>(); }
 };
 
 // Makes a scene object "_Singleton_<Type>" with a TSingleton component and returns the component.
 template <class TSingleton>
-class ComponentSingletonProvider {
+class ComponentSingletonProvider : public ISingletonProvider<TSingleton, TSingleton*> {
 public:
-    virtual ~ComponentSingletonProvider() = default;
-    virtual TSingleton* ProvideSingleton()
+    TSingleton* ProvideSingleton() override
     {
         GameObject& object = GameObject::Create("_Singleton_" + TypeName<TSingleton>());
         return &object.AddComponent<TSingleton>();
@@ -29,10 +27,9 @@ public:
 
 // A new, empty in-memory settings asset.
 template <class TSingleton>
-class ScriptableSingletonProvider {
+class ScriptableSingletonProvider : public ISingletonProvider<TSingleton, std::shared_ptr<TSingleton>> {
 public:
-    virtual ~ScriptableSingletonProvider() = default;
-    virtual std::shared_ptr<TSingleton> ProvideSingleton() { return std::make_shared<TSingleton>(); }
+    std::shared_ptr<TSingleton> ProvideSingleton() override { return std::make_shared<TSingleton>(); }
 };
 
 }  // namespace Nuvo::Core::Singleton

@@ -42,6 +42,18 @@ void SingletonUtil::CallOnQuitIfPossible(Object* singleton)
 
 void SingletonUtil::RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
 
+void SingletonUtil::RegisterResetOnce(bool& registered, std::function<void()> reset)
+{
+    if (registered) {
+        return;
+    }
+    registered = true;
+    RegisterReset([&registered, reset = std::move(reset)] {
+        registered = false;
+        reset();
+    });
+}
+
 void SingletonUtil::ResetAll()
 {
     auto resets = std::move(Resets());

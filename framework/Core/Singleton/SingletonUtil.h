@@ -57,6 +57,9 @@ public:
     // Singleton statics register how to clear themselves; a relaunched engine in one test process
     // starts from a clean slate.
     static void RegisterReset(std::function<void()> reset);
+    // Registers the reset unless `registered` says it already is; the flag clears with the reset,
+    // so state set again after a reset registers again.
+    static void RegisterResetOnce(bool& registered, std::function<void()> reset);
     static void ResetAll();
 
 private:

@@ -21,17 +21,19 @@ TEST(Event, WalksASnapshotSkippingRemovedDeadAndThrowingListeners)
     });
     second = event.AddStaticListener([&](int v) { calls.push_back(v * 100); });
     event.AddStaticListener([](int) { throw std::runtime_error("listener failed"); });
+    event.AddStaticListener([](int) { throw 7; });
     event.AddListener(owner, [&](int v) { calls.push_back(v * 10); });
     event.Invoke(1);
     EXPECT_EQ(calls, (std::vector<int>{1, 10}));
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "listener failed"));
+    EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "listener threw a value that is not a std::exception"));
 
     Object::Destroy(owner);
     world.Step();
     calls.clear();
     event.Invoke(2);
     EXPECT_EQ(calls, (std::vector<int>{2}));
-    EXPECT_EQ(event.ListenerCount(), 2) << "the dead owner's entry was dropped";
+    EXPECT_EQ(event.ListenerCount(), 3) << "the dead owner's entry was dropped";
 }
 
 TEST(Event, ScopedListenerRemovesItselfAndOutlivingTheEventIsSafe)

@@ -67,6 +67,11 @@ TEST(Paths, FoldersDeriveFromTheConfiguredRoots)
 
     Paths::SetGeneratedResources("/build/generated/resources");
     EXPECT_EQ(Paths::GeneratedResources(), std::filesystem::path("/build/generated/resources"));
+
+    Paths::Reset();  // as when the engine ends: the folders of a process that configured none
+    EXPECT_EQ(Paths::Content(), std::filesystem::path(CONTENT_SOURCE_DIR));
+    EXPECT_EQ(Paths::PersistentData(), Paths::DefaultPersistentData());
+    EXPECT_EQ(Paths::GeneratedResources(), std::filesystem::path(GENERATED_RESOURCES_DIR));
 }
 
 TEST(Paths, DefaultDataFolderFollowsXdgThenHome)

@@ -4,6 +4,7 @@
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "support/ScopedContentRoots.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -11,8 +12,8 @@
 
 class JsonAssetTest : public ::testing::Test {
 protected:
-    void SetUp() override { Paths::Configure(m_data.Path(), FixtureContent()); }
     TempDir m_data;
+    ScopedContentRoots m_roots{m_data.Path(), FixtureContent()};
 };
 
 TEST_F(JsonAssetTest, KeepsKeysInFileOrder)

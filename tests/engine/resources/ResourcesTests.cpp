@@ -4,6 +4,7 @@
 #include "engine/core/Paths.h"
 #include "engine/resources/JsonAsset.h"
 #include "engine/resources/TextAsset.h"
+#include "support/ScopedContentRoots.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -33,14 +34,10 @@ public:
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Paths::Configure(m_data.Path(), FixtureContent());
-        Paths::SetGeneratedResources(std::filesystem::path(TEST_FIXTURES_DIR) / "generated/resources");
-    }
-    void TearDown() override { Resources::UnloadUnusedSync(); }
+    void SetUp() override { Paths::SetGeneratedResources(std::filesystem::path(TEST_FIXTURES_DIR) / "generated/resources"); }
 
     TempDir m_data;
+    ScopedContentRoots m_roots{m_data.Path(), FixtureContent()};
 };
 
 std::string TextOf(const std::shared_ptr<TextAsset>& asset) { return asset ? std::string(asset->GetText()) : "(none)"; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
+#include "support/ScopedContentRoots.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -10,7 +11,7 @@
 TEST(TextAsset, TextDropsAByteOrderMarkThatTheBytesKeep)
 {
     const TempDir data;
-    Paths::Configure(data.Path(), FixtureContent());
+    const ScopedContentRoots roots(data.Path(), FixtureContent());
     const auto bom = Resources::Load<TextAsset>("ResourcesTests/Bom");
     ASSERT_TRUE(bom);
     EXPECT_EQ(bom->GetText(), "Hello = Bonjour\n");

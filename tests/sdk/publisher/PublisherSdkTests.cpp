@@ -71,6 +71,28 @@ TEST(PublisherSdk, InterstitialsAndBannersNeverShowAndNeverHoldTheGameUp)
     EXPECT_EQ(height, -1);
     world.Sdk().RaiseBannerStatus(100);
     EXPECT_EQ(height, 100);
+    EXPECT_EQ(world.Sdk().GetBannerHeight(), 100) << "the height of the last status change";
+}
+
+TEST(PublisherSdk, EachBannerEventReachesItsOwnListenersOnlyWhenRaised)
+{
+    TestWorld world;
+    PublisherSdk& sdk = world.Sdk();
+    std::vector<std::string> heard;
+    const auto listen = [&heard](Event<>& event, std::string name) {
+        return event.AddScoped([&heard, name] { heard.push_back(name); });
+    };
+    const ScopedListener ready = listen(sdk.BannerReady(), "ready");
+    const ScopedListener shown = listen(sdk.BannerModalShown(), "shown");
+    const ScopedListener closed = listen(sdk.BannerModalClosed(), "closed");
+    const ScopedListener promotion = listen(sdk.PromotionReady(), "promotion");
+    world.Step(10);
+    EXPECT_TRUE(heard.empty()) << "the stand-in raises nothing by itself";
+    sdk.RaiseBannerModalShown();
+    sdk.RaiseBannerModalClosed();
+    sdk.RaiseBannerReady();
+    sdk.RaisePromotionReady();
+    EXPECT_EQ(heard, (std::vector<std::string>{"shown", "closed", "ready", "promotion"}));
 }
 
 TEST(PublisherSdk, ConsentComesFromTheCommandLineOrTheSavedChoice)

@@ -4,6 +4,8 @@
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "services/helpers/GameObjectUtility.h"
@@ -18,6 +20,8 @@
 namespace {
 
 class Marker : public Component {};
+class Unregistered : public Component {};
+constexpr const char* MarkerTypeName = "Test.LoadToolMarker";
 
 GameObject& BuildTip(BuildContext& ctx)
 {
@@ -30,7 +34,11 @@ GameObject& BuildTip(BuildContext& ctx)
 
 class HelperFixture : public ::testing::Test {
 protected:
-    void SetUp() override { PrefabRegistry::Register("album/TextTip", &BuildTip); }
+    void SetUp() override
+    {
+        PrefabRegistry::Register("album/TextTip", &BuildTip);
+        TypeRegistry::RegisterComponent<Marker>(MarkerTypeName);
+    }
     void TearDown() override { PrefabRegistry::Clear(); }
 
     TestWorld world;
@@ -98,6 +106,88 @@ TEST_F(HelperFixture, LoadToolInstantiatesTemplatesOrMakesEmptyObjects)
     Transform* copy = LoadTool::InstantiateOrCreateAssets<Transform>("album/TextTip");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetGameObject().GetName(), "TextTip(Clone)");
+}
+
+TEST_F(HelperFixture, LoadToolTakesTheComponentTypeAsAValueWithTheSameRules)
+{
+    GameObject& holder = Child("Holder", parent);
+    Component* added = LoadTool::GetOrAddComponent(MarkerTypeName, &holder);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added, holder.GetComponent<Marker>());
+    EXPECT_EQ(LoadTool::GetOrAddComponent(MarkerTypeName, added), added) << "a component stands for its object";
+
+    const std::string missingLine = "VantelLoad->GetOrAddComponent: component [Test.Nothing] can NOT be added.";
+    EXPECT_EQ(LoadTool::GetOrAddComponent("Test.Nothing", &holder), nullptr);
+    EXPECT_EQ(LoadTool::GetOrAddComponentInChildren("Test.Nothing", &holder, true), nullptr);
+    EXPECT_EQ(world.Log().CountContaining(missingLine), 2);
+    EXPECT_EQ(LoadTool::GetOrAddComponent(MarkerTypeName, static_cast<GameObject*>(nullptr)), nullptr);
+
+    // Below the object, inactive ones only when asked; else one is added to the object itself.
+    GameObject& top = Child("Top", parent);
+    GameObject& hidden = Child("Hidden", top);
+    Marker& below = hidden.AddComponent<Marker>();
+    hidden.SetActive(false);
+    EXPECT_EQ(LoadTool::GetOrAddComponentInChildren(MarkerTypeName, &top, true), &below);
+    Component* onTop = LoadTool::GetOrAddComponentInChildren(MarkerTypeName, &top, false);
+    EXPECT_EQ(onTop, top.GetComponent<Marker>());
+
+    Component* label = LoadTool::Instantiate("album/TextTip", &parent.GetTransform(), LoadTool::TransStayOption::Local,
+                                             MarkerTypeName);
+    EXPECT_EQ(label, nullptr) << "the template's root has no marker; its child has";
+    Component* made = LoadTool::InstantiateOrCreateInChildren("album/TextTip", &parent.GetTransform(),
+                                                               LoadTool::TransStayOption::Local, MarkerTypeName, false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetGameObject().GetName(), "Label");
+}
+
+TEST_F(HelperFixture, LoadToolCopiesATemplateObjectOrMakesAnEmptyOne)
+{
+    GameObject* original = LoadTool::Instantiate("album/TextTip", nullptr, LoadTool::TransStayOption::Local);
+    ASSERT_NE(original, nullptr);
+    GameObject& under = Child("Under", parent);
+
+    Marker* label = LoadTool::InstantiateOrCreateInChildren<Marker>(original, &under.GetTransform(),
+                                                                     LoadTool::TransStayOption::Local, false);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label, original->GetComponentInChildren<Marker>());
+    GameObject& copy = label->GetTransform().GetParent()->GetGameObject();
+    EXPECT_EQ(copy.GetTransform().GetParent(), &under.GetTransform());
+    EXPECT_EQ(copy.GetTransform().GetLocalPosition(), Vector3(1.f, 2.f, 3.f)) << "Local keeps the template's placement";
+
+    Marker* fresh = LoadTool::InstantiateOrCreate<Marker>(static_cast<const GameObject*>(nullptr), &under.GetTransform(),
+                                                          LoadTool::TransStayOption::Non);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetGameObject().GetName(), "GameObject") << "no template: a new empty object with the component";
+    EXPECT_EQ(fresh->GetTransform().GetParent(), &under.GetTransform());
+
+    Component* onRoot = LoadTool::InstantiateOrCreate(original, nullptr, LoadTool::TransStayOption::Local, MarkerTypeName);
+    ASSERT_NE(onRoot, nullptr);
+    EXPECT_EQ(onRoot->GetGameObject().GetName(), "TextTip(Clone)(Clone)") << "added to the copy's root";
+}
+
+TEST_F(HelperFixture, ATypedInstantiateOfATemplateWithoutTheComponentLeavesNoCopyBehind)
+{
+    GameObject* original = LoadTool::Instantiate("album/TextTip", nullptr, LoadTool::TransStayOption::Local);
+    ASSERT_NE(original, nullptr);
+    const auto rootsNamedTextTip = [] {
+        int count = 0;
+        for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) {
+            count += root->GetName().rfind("TextTip", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(LoadTool::Instantiate<Unregistered>(original, nullptr, LoadTool::TransStayOption::Local), nullptr);
+    EXPECT_EQ(LoadTool::Instantiate<Unregistered>("album/TextTip", nullptr, LoadTool::TransStayOption::Local), nullptr);
+    EXPECT_EQ(LoadTool::Instantiate(original, nullptr, LoadTool::TransStayOption::Local, MarkerTypeName), nullptr)
+        << "the marker is on a child, not on the copy";
+    world.Step();
+    EXPECT_EQ(rootsNamedTextTip(), 1) << "each copy without the component was destroyed; the template stays";
+
+    const Handle<Transform> kept(LoadTool::Instantiate<Transform>(original, nullptr, LoadTool::TransStayOption::Local));
+    ASSERT_TRUE(kept);
+    world.Step();
+    EXPECT_TRUE(kept) << "a copy with the component stays";
+    EXPECT_EQ(rootsNamedTextTip(), 2);
 }
 
 TEST_F(HelperFixture, InstantiateGameObejctKeepsTheTemplatesNameAndPlacesIt)

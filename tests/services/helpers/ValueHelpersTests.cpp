@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <optional>
 
 TEST(VantelTool, RankSuffixUsesThForElevenToTwentyOnly)
 {
@@ -116,6 +118,49 @@ TEST(ToolUnit, RandomSortIsAnUnbiasedPermutation)
     EXPECT_NEAR(firstStaysFirst / static_cast<double>(Trials), 0.2, 0.03) << "every place is as likely";
     EXPECT_NEAR(pairKeptInOrder / static_cast<double>(Trials), 0.5, 0.03) << "a pair is not always reversed";
     EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4, 5})) << "a new list; the old one stays";
+}
+
+TEST(ToolUnit, DecodeTimeReadsExactlyTheFormatsLayout)
+{
+    TestWorld world;
+    struct Expected {
+        int year, month, day, hour, minute, second, weekday;
+    };
+    struct Case {
+        const char* text;
+        const char* format;
+        std::optional<Expected> date;
+    };
+    const std::vector<Case> cases{
+        {"2024-02-29 18:05:09", "yyyy-MM-dd HH:mm:ss", Expected{2024, 2, 29, 18, 5, 9, 4}},
+        {"7/4/24 9:30 PM", "M/d/yy h:mm tt", Expected{2024, 7, 4, 21, 30, 0, 4}},
+        {"12:00 AM", "hh:mm tt", Expected{1, 1, 1, 0, 0, 0, 1}},
+        {"20240101T000000.123", "yyyyMMdd'T'HHmmss.fff", Expected{2024, 1, 1, 0, 0, 0, 1}},
+        {"at 2023-12-31", "\\a\\t yyyy-MM-dd", Expected{2023, 12, 31, 0, 0, 0, 0}},
+        {"2023-02-29 00:00:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},  // no 29 February that year
+        {"2024-2-29 00:00:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},   // two digits asked for
+        {"2024-02-29 24:00:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},
+        {"2024-02-29 18:05:09 ", "yyyy-MM-dd HH:mm:ss", std::nullopt},  // nothing may follow
+        {"2024-02-29", "yyyy-MM-dd HH:mm:ss", std::nullopt},
+        {"", "yyyy", std::nullopt},
+        {"Feb 2024", "MMM yyyy", std::nullopt},  // month names are not read
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::tm> date = ToolUnit::DecodeTime(c.text, c.format);
+        ASSERT_EQ(date.has_value(), c.date.has_value()) << c.text << " as " << c.format;
+        if (!date) {
+            EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, std::string("ToolUnit->DecodeTime: \"") + c.text + "\""));
+            continue;
+        }
+        const Expected& e = *c.date;
+        EXPECT_EQ(date->tm_year + 1900, e.year) << c.text;
+        EXPECT_EQ(date->tm_mon + 1, e.month) << c.text;
+        EXPECT_EQ(date->tm_mday, e.day) << c.text;
+        EXPECT_EQ(date->tm_hour, e.hour) << c.text;
+        EXPECT_EQ(date->tm_min, e.minute) << c.text;
+        EXPECT_EQ(date->tm_sec, e.second) << c.text;
+        EXPECT_EQ(date->tm_wday, e.weekday) << c.text;
+    }
 }
 
 TEST(Util, ParsesNumbersWithPlusSigns)

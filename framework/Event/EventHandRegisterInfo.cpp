@@ -1,0 +1,3 @@
+#include "framework/Event/EventHandRegisterInfo.h"
+
+void EventHandRegisterInfo::RemoveListener() const { GlobalEvent::RemoveEnumEvent(m_EventKey, m_hande); }

@@ -1,0 +1,5 @@
+#pragma once
+
+// The templates of the two debug advert screens, "Prefabs/DebugInterstitialsCanvas" and
+// "Prefabs/DebugRewardedAdsCanvas".
+void RegisterDebugAdsCanvasTemplates();
