@@ -35,6 +35,7 @@ bool BindMaterial(RenderDevice& device, const Material& material, const glm::mat
     if (maskTexture && mask == 0) {
         return false;
     }
+    // "Unlit", "UI" and "Particle" share the unlit program; they differ only in blending.
     const ShaderProgram& program = lit ? device.Shaders().Lit() : (mirror ? device.Shaders().Mirror() : device.Shaders().Unlit());
     program.Use();
     program.SetMat4("u_model", model);
@@ -57,6 +58,7 @@ bool BindMaterial(RenderDevice& device, const Material& material, const glm::mat
     PipelineState state;
     if (material.IsTransparent()) {
         state.blend = true;
+        state.additive = material.IsAdditive();
         state.depthWrite = false;
         state.cullBackFaces = false;
     }
@@ -79,7 +81,7 @@ void DrawCalls(RenderDevice& device, std::vector<DrawCall>& calls, const glm::ma
             continue;
         }
         if (BindMaterial(device, *call.material, call.model, viewProjection, lighting)) {
-            call.mesh->Draw(call.subMesh);
+            call.mesh->Draw(call.subMesh, call.indexCount);
         }
     }
 }

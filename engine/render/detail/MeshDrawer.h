@@ -22,6 +22,7 @@ struct DrawCall {
     Material* material = nullptr;
     glm::mat4 model{1.f};
     float viewDepth = 0.f;   // distance in front of the camera, for back-to-front blending
+    int indexCount = -1;     // the sub-mesh's first indices only (rebuilt quads); -1: all
 };
 
 // Draws a camera's calls into the bound framebuffer: opaque ones in submission order with depth
