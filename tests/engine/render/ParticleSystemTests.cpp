@@ -1,5 +1,6 @@
 // Particle systems stepped by the frame loop: emission by bursts and rate, the end of a cycle and
 // its stop actions, spaces, particle read and write, and the model-file reader.
+#include "ParticleTestSystems.h"
 #include "TestWorld.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -27,23 +28,7 @@ ParticleSystem& AddSystem(const std::string& name = "Particles")
     return system;
 }
 
-ParticleSystem& AddBurst(int count, float lifetime)
-{
-    ParticleSystem& system = AddSystem("Burst");
-    system.Main().loop = false;
-    system.Main().duration = 0.2f;
-    system.Main().startLifetime = {lifetime, lifetime};
-    system.Emission().rateOverTime = 0.f;
-    system.Emission().bursts = {ParticleBurst{0.f, count}};
-    return system;
-}
-
-std::vector<Particle> Read(const ParticleSystem& system)
-{
-    std::vector<Particle> particles(static_cast<std::size_t>(system.GetParticleCount()));
-    system.GetParticles(particles);
-    return particles;
-}
+ParticleSystem& AddBurst(int count, float lifetime) { return AddQuietBurst("Burst", nullptr, count, lifetime, 0.2f); }
 
 }  // namespace
 
@@ -194,7 +179,7 @@ TEST(ParticleSystem, StartMultipliersScaleNewParticles)
     system.Main().startRotationMultiplier = 4.f;
     system.Play();
     world.Step();
-    for (const Particle& particle : Read(system)) {
+    for (const Particle& particle : ReadParticles(system)) {
         EXPECT_FLOAT_EQ(particle.startSize, 1.5f);
         EXPECT_NEAR(glm::length(particle.velocity), 4.f, 1e-3f);
         EXPECT_FLOAT_EQ(particle.rotation, 40.f);
@@ -220,7 +205,7 @@ TEST(ParticleSystem, ShapesEmitWhereTheySay)
         system.Play();
         world.Step();
         system.Main().startSpeed = {1.f, 1.f};
-        for (const Particle& particle : Read(system)) {
+        for (const Particle& particle : ReadParticles(system)) {
             const Vector3 p = particle.position;
             switch (c.shape) {
             case EParticleShape::Cone:
@@ -271,7 +256,7 @@ TEST(ParticleSystem, CustomSpaceKeepsParticlesRelativeToItsTransform)
     system.Play();
     world.Step();
     ASSERT_EQ(system.GetParticleCount(), 1);
-    EXPECT_FLOAT_EQ(Read(system)[0].position.x, -10.f) << "the emitter's origin, seen from the target";
+    EXPECT_FLOAT_EQ(ReadParticles(system)[0].position.x, -10.f) << "the emitter's origin, seen from the target";
     target.GetTransform().SetPosition(Vector3(12.f, 0.f, 0.f));
     std::vector<DrawnParticle> drawn;
     system.GetDrawnParticles(drawn, ParticleSystem::EFrame::World);
@@ -285,7 +270,7 @@ TEST(ParticleSystem, ParticlesWrittenBackAreWhatIsSimulatedAndDrawn)
     system.Main().maxParticles = 2;
     system.Play();
     world.Step();
-    std::vector<Particle> particles = Read(system);
+    std::vector<Particle> particles = ReadParticles(system);
     ASSERT_EQ(particles.size(), 2u);
     particles[0].position = Vector3(7.f, 0.f, 0.f);
     particles[0].velocity = Vector3(0.f);
@@ -294,7 +279,7 @@ TEST(ParticleSystem, ParticlesWrittenBackAreWhatIsSimulatedAndDrawn)
     system.SetParticles(particles);
     EXPECT_EQ(system.GetParticleCount(), 2);
     world.Step();
-    const std::vector<Particle> after = Read(system);
+    const std::vector<Particle> after = ReadParticles(system);
     EXPECT_FLOAT_EQ(after[0].position.x, 7.f);
     EXPECT_FLOAT_EQ(after[0].startSize, 0.25f);
 }
@@ -327,7 +312,7 @@ TEST(ParticleSystem, SeededRunsRepeat)
         system.Play();
         world.Step(3);
         std::vector<Vector3> positions;
-        for (const Particle& particle : Read(system)) {
+        for (const Particle& particle : ReadParticles(system)) {
             positions.push_back(particle.position);
         }
         if (run == 0) {

@@ -1,3 +1,4 @@
+#include "ParticleTestSystems.h"
 #include "TestWorld.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputInjector.h"
@@ -25,40 +26,13 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// A system that waits to be played: `burst` particles at its origin that stay put for `lifetime`.
-ParticleSystem& AddQuietSystem(std::string name, Transform* parent, int burst = 0, float lifetime = 5.f)
-{
-    GameObject& object = GameObject::Create(std::move(name), parent);
-    ParticleSystem& system = object.AddComponent<ParticleSystem>();
-    system.Stop(true, EParticleStopBehavior::StopEmittingAndClear);
-    system.Main().playOnAwake = false;
-    system.Main().loop = false;
-    system.Main().duration = 0.1f;
-    system.Main().startLifetime = {lifetime, lifetime};
-    system.Main().startSpeed = {0.f, 0.f};
-    system.Emission().rateOverTime = 0.f;
-    system.Emission().bursts = {ParticleBurst{0.f, burst}};
-    return system;
-}
-
-std::vector<Particle> Read(const ParticleSystem& system)
-{
-    std::vector<Particle> particles(static_cast<std::size_t>(system.GetParticleCount()));
-    system.GetParticles(particles);
-    return particles;
-}
-
-}  // namespace
-
 TEST(ParticleSystemUtility, MultiplyingFormAppliedTwiceMultipliesTwiceAndSettingFormDoesNot)
 {
     TestWorld world;
     GameObject& root = GameObject::Create("Effect");
-    ParticleSystem& child = AddQuietSystem("Sparks", &root.GetTransform());
+    ParticleSystem& child = AddQuietBurst("Sparks", &root.GetTransform(), 0, 5.f);
     child.GetTransform().SetLocalScale(Vector3(1.f, 2.f, 1.f));
-    ParticleSystem& inactive = AddQuietSystem("Hidden", &root.GetTransform());
+    ParticleSystem& inactive = AddQuietBurst("Hidden", &root.GetTransform(), 0, 5.f);
     inactive.GetGameObject().SetActive(false);
 
     ParticleSystemUtility::ScaleParticleSystem(&root, 2.f);
@@ -90,8 +64,8 @@ TEST(VantelTool, PlaysAndStopsEveryParticleSystemBelowAnObject)
 {
     TestWorld world;
     GameObject& root = GameObject::Create("Celebration");
-    ParticleSystem& first = AddQuietSystem("First", &root.GetTransform(), 3);
-    ParticleSystem& nested = AddQuietSystem("Nested", &first.GetTransform(), 3);
+    ParticleSystem& first = AddQuietBurst("First", &root.GetTransform(), 3, 5.f);
+    ParticleSystem& nested = AddQuietBurst("Nested", &first.GetTransform(), 3, 5.f);
     VantelTool::PlayParticle(&root);
     EXPECT_TRUE(first.IsPlaying());
     EXPECT_TRUE(nested.IsPlaying());
@@ -110,7 +84,7 @@ protected:
     Canvas& canvas = ui.Canvas("Canvas");
     Image& flash = ui.Image(canvas.GetTransform(), "Flash", nullptr, Vector2(100.f));
     GameObject& root = GameObject::Create("Fireworks", &canvas.GetTransform());
-    ParticleSystem& flashLight = AddQuietSystem("Flash", &root.GetTransform(), 1);
+    ParticleSystem& flashLight = AddQuietBurst("Flash", &root.GetTransform(), 1, 5.f);
     std::vector<ParticleSystem*> rockets;
 
     FireworkEffect& Build(int count)
@@ -124,7 +98,7 @@ protected:
         effect.flashWhiteAnimationCurve = AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
         flash.SetColor(Color(1.f, 0.9f, 0.8f, 0.f));
         for (int i = 0; i < count; ++i) {
-            ParticleSystem& rocket = AddQuietSystem("Rocket" + std::to_string(i), &root.GetTransform(), 10);
+            ParticleSystem& rocket = AddQuietBurst("Rocket" + std::to_string(i), &root.GetTransform(), 10, 5.f);
             rockets.push_back(&rocket);
             effect.fireworks.emplace_back(rocket);
         }
@@ -214,7 +188,7 @@ protected:
     ParticleFlyEffect& Build(int burst)
     {
         target.GetTransform().SetPosition(Vector3(5.f, 5.f, 0.f));
-        ParticleSystem& system = AddQuietSystem("Particles", &host.GetTransform(), burst, 10.f);
+        ParticleSystem& system = AddQuietBurst("Particles", &host.GetTransform(), burst, 10.f);
         system.Main().playOnAwake = true;
         system.Main().startSize = {0.5f, 0.5f};
         host.SetActive(false);
@@ -250,7 +224,7 @@ TEST_F(FlyFixture, ParticlesFlyIntoTheTargetOneAfterAnotherAndTheEffectEndsOnce)
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "audio start"}));
 
     world.StepSeconds(0.3f);
-    const std::vector<Particle> midway = Read(System());
+    const std::vector<Particle> midway = ReadParticles(System());
     ASSERT_EQ(midway.size(), 8u);
     const float firstDistance = glm::length(midway.front().position);
     const float lastDistance = glm::length(midway.back().position);
@@ -345,7 +319,7 @@ TEST(CutParticle, ContactPlaysTheBurstWhichGoesTwoSecondsLater)
     TestWorld world;
     GameObject& blade = GameObject::Create("Blade");
     auto& cut = blade.AddComponent<CutParticle>();
-    ParticleSystem& burst = AddQuietSystem("Burst", nullptr, 12, 5.f);
+    ParticleSystem& burst = AddQuietBurst("Burst", nullptr, 12, 5.f);
     cut.cutParticle = Handle<ParticleSystem>(burst);
     GameObject& other = GameObject::Create("Thread");
     Collider& collider = other.AddComponent<BoxCollider>();
