@@ -22,7 +22,8 @@
 //             "gravityModifier": 0.2, "drag": 0.5, "simulationSpace": "Local" | "World" | "Custom",
 //             "maxParticles": 200, "playOnAwake": true, "stopAction": "None" | "Disable" | "Destroy"},
 //    "emission": {"enabled": true, "rateOverTime": 0, "bursts": [{"time": 0, "count": 60}]},
-//    "shape": {"enabled": true, "shape": "Cone" | "Sphere" | "Box", "angle": 25, "radius": 1, "boxSize": [1, 1, 1]},
+//    "shape": {"enabled": true, "shape": "Cone" | "Sphere" | "Box", "angle": 25, "radius": 1, "boxSize": [1, 1, 1],
+//              "rotation": [-90, 0, 0]},
 //    "colorOverLifetime": {"colors": [["#ffffff", 0], ["#ff4060", 1]], "alphas": [[1, 0], [0, 1]]},
 //    "sizeOverLifetime": [[0, 0.5], [0.2, 1], [1, 0]]}        (time, value) keys joined by lines
 //   {"type": "ParticleSystemRenderer", "texture": "Particles/soft_dot", "additive": true}
@@ -59,8 +60,9 @@ struct ParticleShapeFields {
     float angle = 25.f;
     float radius = 1.f;
     Vector3 boxSize{1.f};
+    Vector3 rotation{0.f};
 };
-JSON_FIELDS(ParticleShapeFields, enabled, shape, angle, radius, boxSize);
+JSON_FIELDS(ParticleShapeFields, enabled, shape, angle, radius, boxSize, rotation);
 
 struct ParticleLookFields {
     std::string texture;
@@ -244,6 +246,7 @@ void ReadParticleSystem(Component& component, const Json& json, const ModelConte
         module.angle = fields.angle;
         module.radius = fields.radius;
         module.boxSize = fields.boxSize;
+        module.rotation = fields.rotation;
     }
     if (const Json* colors = Find(json, "colorOverLifetime"); colors != nullptr && colors->is_object()) {
         if (auto gradient = ReadGradient(*colors, model, "ParticleSystem.colorOverLifetime")) {

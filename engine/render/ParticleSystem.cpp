@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Random.h"
+#include "engine/math/Quat.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/detail/EffectsSystem.h"
 #include "engine/scene/GameObject.h"
@@ -184,7 +185,12 @@ void ParticleSystem::EmitOne()
     if (static_cast<int>(m_particles.size()) >= m_main.maxParticles) {
         return;
     }
-    const EmitPoint point = SampleShape(m_shape);
+    EmitPoint point = SampleShape(m_shape);
+    if (m_shape.rotation != Vector3(0.f)) {
+        const glm::quat turn = Quat::Euler(m_shape.rotation);
+        point.position = turn * point.position;
+        point.direction = turn * point.direction;
+    }
     const glm::mat4 toSpace = EmitterToSpace();
     Particle particle;
     particle.position = glm::vec3(toSpace * glm::vec4(point.position, 1.f));

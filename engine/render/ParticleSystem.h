@@ -83,14 +83,16 @@ public:
         float rateOverTime = 10.f;   // particles per second while emitting
         std::vector<ParticleBurst> bursts;
     };
-    // Emitters in the system's own frame: a cone opening along +Z from a disc of `radius`, a sphere
-    // of `radius` emitting outwards, a box of `boxSize` emitting along +Z.
+    // Emitters in the system's own frame turned by `rotation`: a cone opening along +Z from a disc
+    // of `radius`, a sphere of `radius` emitting outwards, a box of `boxSize` emitting along +Z.
+    // (Turning the emitter rather than the object keeps particles in a canvas's plane.)
     struct ShapeModule {
         bool enabled = true;
         EParticleShape shape = EParticleShape::Cone;
         float angle = 25.f;          // cone half-angle, degrees
         float radius = 1.f;
         Vector3 boxSize{1.f};
+        Vector3 rotation{0.f};       // Euler degrees
     };
     struct ColorOverLifetimeModule {
         bool enabled = false;

@@ -3,6 +3,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/Component.h"
 
+#include <string>
 #include <vector>
 
 class Image;
@@ -13,6 +14,8 @@ class ParticleSystem;
 // order, `intervalTime` seconds apart.
 class FireworkEffect : public Component {
 public:
+    static inline const std::string TEMPLATE_PATH = "album/FireworkEffect";
+
     std::vector<Handle<ParticleSystem>> fireworks;
     Handle<ParticleSystem> cameraFlashLight;
     float intervalTime = 0.3f;

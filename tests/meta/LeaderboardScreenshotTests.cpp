@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture2D.h"
 #include "engine/routine/Routine.h"
@@ -8,6 +9,7 @@
 #include "meta/LeaderBoardPup.h"
 #include "meta/StorylineUI.h"
 #include "support/game/LevelWorld.h"
+#include "support/game/Screenshot.h"
 #include "support/game/TestMenu.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,42 @@ TEST_F(LeaderboardScreenshot, TheBoardMidClimb)
         },
         3000));
     Capture(m_world->World(), "leaderboard_mid_climb");
+}
+
+// The player's bar after its climb: the celebration bursts over it.
+TEST_F(LeaderboardScreenshot, TheCelebrationBurstsOverThePlayersBar)
+{
+    Open(49);
+    if (IsSkipped()) {
+        return;
+    }
+    Host& host = GameObject::Create("Host").AddComponent<Host>();
+    host.StartRoutine(LeadBoardManager::Instance()->LeadBoardUIPop());
+    GameObject* celebrate = nullptr;
+    ASSERT_TRUE(m_world->World().StepUntil(
+        [&] {
+            celebrate = GameObject::Find("MainCanvas/BaseUI/LeaderBoardUI(Clone)/Window/Viewport/Scroll/PlayerBar/LeaderboardCelebrate");
+            return celebrate != nullptr && celebrate->IsActiveInHierarchy();
+        },
+        3000));
+    m_world->World().StepSeconds(0.35f);
+    int particles = 0;
+    for (ParticleSystem* system : ParticleSystem::InHierarchy(*celebrate)) {
+        particles += system->GetParticleCount();
+    }
+    EXPECT_GT(particles, 40);
+    Capture(m_world->World(), "leaderboard_celebration");
+    const Texture2D with = m_world->World().RenderScreen();
+    celebrate->SetActive(false);
+    const Texture2D without = m_world->World().RenderScreen();
+
+    // Compare around the bar on the screen: the burst changes a good share of it.
+    // The menu canvas is an overlay: its world corners are screen pixels.
+    const auto corners = celebrate->GetTransform().GetParent()->GetGameObject().GetRectTransform()->GetWorldCorners();
+    const Rect bar(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+    const float share = ChangedShare(with, without, static_cast<int>(bar.x), static_cast<int>(bar.y) - 80,
+                                     static_cast<int>(bar.x + bar.width), static_cast<int>(bar.y + bar.height) + 160);
+    EXPECT_GT(share, 0.03f);
 }
 
 TEST_F(LeaderboardScreenshot, AStorylineCard)

@@ -224,6 +224,24 @@ TEST(ParticleSystem, ShapesEmitWhereTheySay)
     }
 }
 
+TEST(ParticleSystem, ShapeRotationTurnsTheEmitterNotTheObject)
+{
+    TestWorld world;
+    ParticleSystem& system = AddBurst(5, 5.f);
+    system.Shape().angle = 0.f;
+    system.Shape().radius = 0.f;
+    system.Shape().rotation = Vector3(-90.f, 0.f, 0.f);
+    system.Main().startSpeed = {2.f, 2.f};
+    system.Play();
+    world.Step();
+    for (const Particle& particle : ReadParticles(system)) {
+        EXPECT_NEAR(particle.velocity.x, 0.f, 1e-4f);
+        EXPECT_NEAR(particle.velocity.y, 2.f, 1e-4f) << "a cone along +Z turned to face up";
+        EXPECT_NEAR(particle.velocity.z, 0.f, 1e-4f);
+    }
+    EXPECT_EQ(system.GetTransform().GetLocalRotation(), glm::quat(1.f, 0.f, 0.f, 0.f));
+}
+
 TEST(ParticleSystem, WorldParticlesStayBehindAMovingEmitterAndLocalOnesFollowIt)
 {
     TestWorld world;
