@@ -27,8 +27,10 @@ struct DrawCall {
 
 // Draws a camera's calls into the bound framebuffer: opaque ones in submission order with depth
 // test and write, then transparent ones back to front, blended, without depth writes. A call
-// whose material texture was destroyed draws nothing.
+// whose material texture was destroyed draws nothing. When the pass began with a cleared depth
+// buffer and nothing opaque was drawn, every depth test would pass, so transparent calls skip it
+// (particles over an empty backdrop are fill-bound).
 void DrawCalls(RenderDevice& device, std::vector<DrawCall>& calls, const glm::mat4& viewProjection,
-               const FrameLighting& lighting);
+               const FrameLighting& lighting, bool depthCleared = false);
 
 }  // namespace engine::detail

@@ -4,6 +4,9 @@
 #include "TestWorld.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -72,6 +75,27 @@ TEST_F(ParticleRender, SpritesFaceTheCameraAndBlendByTheirMode)
     image = World().RenderScreen();
     EXPECT_NEAR(image.GetPixel(360, 640).r, 1.f, 0.01f);
     EXPECT_NEAR(image.GetPixel(360, 640).g, 0.25f, 0.01f) << "additive light keeps the grey behind";
+}
+
+TEST_F(ParticleRender, AnOpaqueShapeInFrontHidesTheSprite)
+{
+    AddTurnedCamera();
+    AddStill(nullptr, 2.f, Red, true);
+    // A white square between the camera (at x = -10, looking along +X) and the sprite.
+    GameObject& wall = GameObject::Create("Wall");
+    wall.GetTransform().SetPosition(Vector3(-3.f, 0.f, 0.f));
+    wall.GetTransform().SetRotation(Quat::Euler(Vector3(0.f, 90.f, 0.f)));
+    MeshRenderer& renderer = wall.AddComponent<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(MeshBuilder::Quad(glm::vec2(0.5f))));
+    auto white = std::make_shared<Material>("Unlit", "Wall");
+    renderer.SetSharedMaterial(white);
+    World().Step();
+    const Texture2D image = World().RenderScreen();
+    const Color centre = image.GetPixel(360, 640);
+    EXPECT_NEAR(centre.g, 1.f, 0.01f) << "the wall, not red light added over it";
+    EXPECT_NEAR(centre.b, 1.f, 0.01f);
+    // The wall is 80 pixels across, the sprite 220: its light shows around the wall.
+    EXPECT_NEAR(image.GetPixel(360, 640 + 80).r, 1.f, 0.01f) << "the sprite's light around the wall";
 }
 
 TEST_F(ParticleRender, ParticlesInACanvasDrawThereAndNotThroughTheCamera)
