@@ -71,11 +71,13 @@ Image& Stretched(UiFactory& ui, Transform& parent, std::string name, const Color
     return image;
 }
 
-// A particle effect at the parent's centre, hidden until the popup shows it.
-GameObject* HiddenEffect(BuildContext& context, const char* path, Transform& parent)
+// A particle effect at the centre of the parent's rectangle (not its pivot), hidden until the
+// popup shows it.
+GameObject* HiddenEffect(BuildContext& context, const char* path, GameObject& parent)
 {
-    GameObject* effect = context.Instantiate(path, &parent);
+    GameObject* effect = context.Instantiate(path, &parent.GetTransform());
     if (effect != nullptr) {
+        effect->GetTransform().SetLocalPosition(Vector3(parent.GetRectTransform()->GetRect().Center(), 0.f));
         effect->SetActive(false);
     }
     return effect;
@@ -94,7 +96,7 @@ LeaboardBarItem& Bar(BuildContext& context, Transform& parent, std::string name,
     rewardBg.GetGameObject().SetActive(false);
     bar.m_rewardBg = Handle<Image>(rewardBg);
     // Over the bar's colour and under its medal and labels, so the names stay readable.
-    bar.m_celebrate = Handle<GameObject>(HiddenEffect(context, CelebrateTemplate, t));
+    bar.m_celebrate = Handle<GameObject>(HiddenEffect(context, CelebrateTemplate, root));
 
     GameObject& medal = context.CreateUI("Medal", &t);
     Place(medal, Vector2(0.f, 0.5f), Vector2(0.5f), Vector2(60.f, 0.f), Vector2(70.f));
@@ -130,7 +132,7 @@ void BuildTitle(BuildContext& context, LeaderBoardPup& popup, Transform& window)
     Transform& t = group.GetTransform();
 
     // First, so the rays shine behind the title.
-    popup.m_titleLightRay = Handle<GameObject>(HiddenEffect(context, TitleLightRayTemplate, t));
+    popup.m_titleLightRay = Handle<GameObject>(HiddenEffect(context, TitleLightRayTemplate, group));
 
     const auto icon = [&](std::string name, const Color& color) {
         return Handle<GameObject>(Box(ui, t, std::move(name), color, Vector2(-250.f, 0.f), Vector2(100.f)).GetGameObject());

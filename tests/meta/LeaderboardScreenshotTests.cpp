@@ -113,6 +113,34 @@ TEST_F(LeaderboardScreenshot, TheCelebrationBurstsOverThePlayersBar)
     EXPECT_GT(share, 0.03f);
 }
 
+// A gift opens: the title rays shine behind the new title.
+TEST_F(LeaderboardScreenshot, TheTitleLightRaysShineBehindAnUnlockedTitle)
+{
+    Open(13);  // the "ARTIST" title is handed out
+    if (IsSkipped()) {
+        return;
+    }
+    Host& host = GameObject::Create("Host").AddComponent<Host>();
+    host.StartRoutine(LeadBoardManager::Instance()->LeadBoardUIPop());
+    GameObject* rays = nullptr;
+    ASSERT_TRUE(m_world->World().StepUntil(
+        [&] {
+            rays = GameObject::Find("MainCanvas/BaseUI/LeaderBoardUI(Clone)/Window/TitleGroup/TitleLightRay");
+            return rays != nullptr && rays->IsActiveInHierarchy();
+        },
+        4000));
+    m_world->World().StepSeconds(1.5f);
+    EXPECT_TRUE(rays->GetComponent<ParticleSystem>()->IsPlaying()) << "the rays play as soon as they are shown";
+    Capture(m_world->World(), "leaderboard_title_light_ray");
+    const Texture2D with = m_world->World().RenderScreen();
+    rays->SetActive(false);
+    const Texture2D without = m_world->World().RenderScreen();
+    const auto corners = rays->GetTransform().GetParent()->GetGameObject().GetRectTransform()->GetWorldCorners();
+    EXPECT_GT(ChangedShare(with, without, static_cast<int>(corners[0].x), static_cast<int>(corners[0].y),
+                           static_cast<int>(corners[2].x), static_cast<int>(corners[2].y)),
+              0.05f);
+}
+
 TEST_F(LeaderboardScreenshot, AStorylineCard)
 {
     Open(3);
