@@ -52,6 +52,35 @@ protected:
         m_menu = TestMenu::Build();
     }
 
+    // Pops the board up and plays it until the effect under the popup at `path` shows; null when
+    // it never does.
+    GameObject* PlayUntilShown(const std::string& path, int maxFrames)
+    {
+        Host& host = GameObject::Create("Host").AddComponent<Host>();
+        host.StartRoutine(LeadBoardManager::Instance()->LeadBoardUIPop());
+        GameObject* effect = nullptr;
+        m_world->World().StepUntil(
+            [&] {
+                effect = GameObject::Find("MainCanvas/BaseUI/LeaderBoardUI(Clone)/Window/" + path);
+                return effect != nullptr && effect->IsActiveInHierarchy();
+            },
+            maxFrames);
+        return effect != nullptr && effect->IsActiveInHierarchy() ? effect : nullptr;
+    }
+
+    // The share of `rect`'s screen area that the effect changes (the menu canvas is an overlay:
+    // world corners are screen pixels), after a screenshot named `name`.
+    float CaptureAndCompare(GameObject& effect, const RectTransform& rect, const std::string& name, int below, int above)
+    {
+        Capture(m_world->World(), name);
+        const Texture2D with = m_world->World().RenderScreen();
+        effect.SetActive(false);
+        const Texture2D without = m_world->World().RenderScreen();
+        const auto corners = rect.GetWorldCorners();
+        return ChangedShare(with, without, static_cast<int>(corners[0].x), static_cast<int>(corners[0].y) - below,
+                            static_cast<int>(corners[2].x), static_cast<int>(corners[2].y) + above);
+    }
+
     std::unique_ptr<LevelWorld> m_world;
     TestMenu m_menu;
 };
@@ -84,32 +113,17 @@ TEST_F(LeaderboardScreenshot, TheCelebrationBurstsOverThePlayersBar)
     if (IsSkipped()) {
         return;
     }
-    Host& host = GameObject::Create("Host").AddComponent<Host>();
-    host.StartRoutine(LeadBoardManager::Instance()->LeadBoardUIPop());
-    GameObject* celebrate = nullptr;
-    ASSERT_TRUE(m_world->World().StepUntil(
-        [&] {
-            celebrate = GameObject::Find("MainCanvas/BaseUI/LeaderBoardUI(Clone)/Window/Viewport/Scroll/PlayerBar/LeaderboardCelebrate");
-            return celebrate != nullptr && celebrate->IsActiveInHierarchy();
-        },
-        3000));
+    GameObject* celebrate = PlayUntilShown("Viewport/Scroll/PlayerBar/LeaderboardCelebrate", 3000);
+    ASSERT_NE(celebrate, nullptr);
     m_world->World().StepSeconds(0.35f);
     int particles = 0;
     for (ParticleSystem* system : ParticleSystem::InHierarchy(*celebrate)) {
         particles += system->GetParticleCount();
     }
     EXPECT_GT(particles, 40);
-    Capture(m_world->World(), "leaderboard_celebration");
-    const Texture2D with = m_world->World().RenderScreen();
-    celebrate->SetActive(false);
-    const Texture2D without = m_world->World().RenderScreen();
-
-    // Compare around the bar on the screen: the burst changes a good share of it.
-    // The menu canvas is an overlay: its world corners are screen pixels.
-    const auto corners = celebrate->GetTransform().GetParent()->GetGameObject().GetRectTransform()->GetWorldCorners();
-    const Rect bar(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
-    const float share = ChangedShare(with, without, static_cast<int>(bar.x), static_cast<int>(bar.y) - 80,
-                                     static_cast<int>(bar.x + bar.width), static_cast<int>(bar.y + bar.height) + 160);
+    // Around the bar: the burst changes a good share of it.
+    const RectTransform& bar = *celebrate->GetTransform().GetParent()->GetGameObject().GetRectTransform();
+    const float share = CaptureAndCompare(*celebrate, bar, "leaderboard_celebration", 80, 160);
     EXPECT_GT(share, 0.03f);
 }
 
@@ -120,25 +134,12 @@ TEST_F(LeaderboardScreenshot, TheTitleLightRaysShineBehindAnUnlockedTitle)
     if (IsSkipped()) {
         return;
     }
-    Host& host = GameObject::Create("Host").AddComponent<Host>();
-    host.StartRoutine(LeadBoardManager::Instance()->LeadBoardUIPop());
-    GameObject* rays = nullptr;
-    ASSERT_TRUE(m_world->World().StepUntil(
-        [&] {
-            rays = GameObject::Find("MainCanvas/BaseUI/LeaderBoardUI(Clone)/Window/TitleGroup/TitleLightRay");
-            return rays != nullptr && rays->IsActiveInHierarchy();
-        },
-        4000));
+    GameObject* rays = PlayUntilShown("TitleGroup/TitleLightRay", 4000);
+    ASSERT_NE(rays, nullptr);
     m_world->World().StepSeconds(1.5f);
     EXPECT_TRUE(rays->GetComponent<ParticleSystem>()->IsPlaying()) << "the rays play as soon as they are shown";
-    Capture(m_world->World(), "leaderboard_title_light_ray");
-    const Texture2D with = m_world->World().RenderScreen();
-    rays->SetActive(false);
-    const Texture2D without = m_world->World().RenderScreen();
-    const auto corners = rays->GetTransform().GetParent()->GetGameObject().GetRectTransform()->GetWorldCorners();
-    EXPECT_GT(ChangedShare(with, without, static_cast<int>(corners[0].x), static_cast<int>(corners[0].y),
-                           static_cast<int>(corners[2].x), static_cast<int>(corners[2].y)),
-              0.05f);
+    const RectTransform& title = *rays->GetTransform().GetParent()->GetGameObject().GetRectTransform();
+    EXPECT_GT(CaptureAndCompare(*rays, title, "leaderboard_title_light_ray", 0, 0), 0.05f);
 }
 
 TEST_F(LeaderboardScreenshot, AStorylineCard)
