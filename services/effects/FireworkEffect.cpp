@@ -7,8 +7,13 @@
 
 void FireworkEffect::OnEnable() { StartRoutine(PlayShow()); }
 
-// The flash and the fade belong to this showing; a hidden show does not finish them later.
-void FireworkEffect::OnDisable() { Tween::Kill(*this); }
+// The flash, the fade and the launches belong to this showing; a hidden show does not finish them
+// later, and the next showing starts afresh.
+void FireworkEffect::OnDisable()
+{
+    StopAllRoutines();
+    Tween::Kill(*this);
+}
 
 Routine FireworkEffect::PlayShow()
 {

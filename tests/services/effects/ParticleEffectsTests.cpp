@@ -176,6 +176,17 @@ TEST_F(FireworkFixture, RocketsGoOffIntervalApartAndEachShowingShufflesAgain)
         << "four more showings, all in one order of 8! is no shuffle";
 }
 
+TEST_F(FireworkFixture, DisablingTheEffectEndsItsShowAndEnablingItStartsANewOne)
+{
+    FireworkEffect& effect = Build(4);
+    root.SetActive(true);
+    world.StepSeconds(0.2f);
+    effect.SetEnabled(false);
+    EXPECT_TRUE(LaunchOrder(2.f).empty()) << "no rocket after the show was switched off";
+    effect.SetEnabled(true);
+    EXPECT_EQ(LaunchOrder(2.f).size(), 4u);
+}
+
 namespace {
 
 class FlyFixture : public ::testing::Test {
