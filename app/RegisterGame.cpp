@@ -29,6 +29,7 @@
 #include "meta/StorylineUI.h"
 #include "meta/UnlockUI.h"
 #include "meta/UnlockUITemplate.h"
+#include "minigames/rotate/MiniRotateScene.h"
 #include "sdk/ik/BipedIkModelReader.h"
 #include "sdk/springbone/SpringBoneModelReaders.h"
 #include "services/debug/CommonDebugData.h"
@@ -58,6 +59,7 @@ void RegisterGame()
     SceneRegistry::Register("Boot", &BuildStartScene);
     RegisterPlaceholderLevels();
     RegisterPoseLevelScene();
+    RegisterMiniRotateScene();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);

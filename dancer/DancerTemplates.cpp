@@ -64,6 +64,7 @@ void RegisterDancerTemplates()
     PrefabRegistry::Register("girlModel/girl_character", &BuildGirlCharacter);
     RegisterFigure("girlModel/girl_pose_origin", "girl_body");
     RegisterFigure("girlModel/girl_final", "girl_body");
+    RegisterFigure("girlModel/girl_rotate", "girl_body");
     RegisterFigure("boyModel/boy_pose", "boy_body");
     RegisterFigure("boyModel/boy_final", "boy_body");
 }

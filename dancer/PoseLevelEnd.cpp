@@ -7,11 +7,9 @@
 #include "dancer/MainCameraFlag.h"
 #include "dancer/PoseLevelScreens.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -23,7 +21,6 @@
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
 #include "flow/MainGamingUI.h"
-#include "flow/StarUI.h"
 #include "framework/Event/GlobalEvent.h"
 #include "meta/CurrencyUI.h"
 #include "meta/ResultPanelCoins_multiplier.h"
@@ -306,16 +303,8 @@ Routine PoseLevel::ShowEndLogic(int starCount, float waitTime)
 
     // Best stars: only a better finish flies stars to the counter and is kept.
     const int level = UIManager::CurrentLevel();
-    const int best = BestStars(level);
-    const auto starsLanded = std::make_shared<bool>(best >= m_star);
-    if (best < m_star) {
-        if (StarUI* counter = StarUI::Instance()) {
-            counter->AddStar(m_star - best, nullptr, [starsLanded] { *starsLanded = true; });
-        } else {
-            *starsLanded = true;
-        }
-        Prefs::SetInt(Format(POSE_LEVEL_KEY, level), m_star);
-    }
+    const auto starsLanded = std::make_shared<bool>(false);
+    LevelEndHelper::StoreBestStars(level, m_star, [starsLanded] { *starsLanded = true; });
     const auto landed = [starsLanded] { return *starsLanded; };
     co_await WaitUntil(landed);
 
@@ -367,11 +356,5 @@ Routine PoseLevel::ShowUnlockPopup()
 {
     co_await LevelEndHelper::ShowEndPopup(EUnlockUIType::UnlockUI, 0.f, PoseLevelScreens::PopupRoot());
     co_await WaitSeconds(BeforeNextLevel);
-    AdsHelper::ShowInterstitialAd("StretchComplete", {});
-    if (!AdsHelper::m_ignoreInterstitial) {
-        if (GameManager* game = GameManager::Instance()) {
-            game->SetFadeInFrom(1.f, 0.01f);
-        }
-    }
-    GlobalEvent::DispatchEvent("NextFunnel");
+    LevelEndHelper::FinishLevel("StretchComplete");
 }

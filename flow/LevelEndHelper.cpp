@@ -1,5 +1,7 @@
 #include "flow/LevelEndHelper.h"
 
+#include "dancer/PoseLevel.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
@@ -7,12 +9,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameMainUIManager.h"
+#include "flow/GameManager.h"
 #include "flow/GuideUI.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
+#include "flow/LevelFunnelStage.h"
 #include "flow/RewardUI.h"
+#include "flow/StarUI.h"
+#include "framework/Event/GlobalEvent.h"
 #include "meta/LeadBoardManager.h"
 #include "meta/UnlockUI.h"
+#include "services/ads/AdsHelper.h"
 
 #include <memory>
 #include <optional>
@@ -159,6 +166,35 @@ Routine LevelEndHelper::ShowRewardPopupById(int id, float waitTime, Transform* p
     if (popupObject) {
         Object::Destroy(*popupObject.Get());
     }
+}
+
+void LevelEndHelper::StoreBestStars(int level, int stars, std::function<void()> onLanded)
+{
+    const int best = LevelFunnelStage::GetBestStars(level);
+    StarUI* counter = StarUI::Instance();
+    if (best >= stars || counter == nullptr) {
+        if (best < stars) {
+            Prefs::SetInt(Format(PoseLevel::POSE_LEVEL_KEY, level), stars);
+        }
+        if (onLanded) {
+            onLanded();
+        }
+        return;
+    }
+    // The counter counts up from the stored total, so the new best is stored before the flight.
+    Prefs::SetInt(Format(PoseLevel::POSE_LEVEL_KEY, level), stars);
+    counter->AddStar(stars - best, nullptr, std::move(onLanded));
+}
+
+void LevelEndHelper::FinishLevel(const std::string& interstitialPoint)
+{
+    AdsHelper::ShowInterstitialAd(interstitialPoint, {});
+    if (!AdsHelper::m_ignoreInterstitial) {
+        if (GameManager* game = GameManager::Instance()) {
+            game->SetFadeInFrom(1.f, 0.01f);
+        }
+    }
+    GlobalEvent::DispatchEvent("NextFunnel");
 }
 
 Transform& LevelEndHelper::ShowUI(const std::string& path, Transform* parent)

@@ -33,6 +33,13 @@ public:
     // The reward popup for one item, until the player has chosen; it is removed a frame later.
     static Routine ShowRewardPopupById(int id, float waitTime, Transform* parent);
 
+    // Keeps the level's best stars: a better result is stored and its new stars fly to the star
+    // counter, and `onLanded` runs once they have landed; otherwise `onLanded` runs at once.
+    static void StoreBestStars(int level, int stars, std::function<void()> onLanded = {});
+    // The last step of a won level: its interstitial point, a quick fade into the next level unless
+    // a video was just watched, then "NextFunnel".
+    static void FinishLevel(const std::string& interstitialPoint);
+
     // A popup from its template, stretched over `parent`. A missing template throws, ending the
     // routine that asked for it.
     static Transform& ShowUI(const std::string& path, Transform* parent);

@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+import pirouette
 import rig
 from poses import Limb, arm
 from catalogue import BASE, LEVELS, STARTS, WIN_CONTROLLERS, WIN_SHIFTS, WINS
@@ -56,14 +57,14 @@ def moved(pose, across=0.0, up=0.0):
     return type(pose)(pose.bones, (x + across, y + up, z))
 
 
-def clip_json(name, keys):
+def clip_json(name, keys, frame_rate=60, wrap="Once"):
     curves = []
     for bone, _, _ in rig.SKELETON:
         curves.append({"path": rig.curve_path(bone), "property": "localEuler",
                        "keys": [[t] + [round(a, 3) for a in pose.rotation(bone)] for t, pose in keys]})
     curves.append({"path": rig.curve_path("Bip001 Pelvis"), "property": "localPosition",
                    "keys": [[t] + [round(a, 4) for a in pose.pelvis_position] for t, pose in keys]})
-    return {"name": name, "frameRate": 60, "wrap": "Once", "curves": curves}
+    return {"name": name, "frameRate": frame_rate, "wrap": wrap, "curves": curves}
 
 
 def controller_json(state, clip):
@@ -232,6 +233,10 @@ def main():
               controller_json("End", "animators/win/" + clip))
     write(os.path.join(root, "GLD/Animators/WinAnimatorData.json"),
           {"m_controllers": ["animators/win/" + name for name in WIN_CONTROLLERS if name.startswith("win_single")]})
+    for name, (wrap, keys) in pirouette.clips(ground, moved).items():
+        write(os.path.join(root, "animators/rotate", name + ".anim.json"),
+              clip_json(name, keys, pirouette.FRAME_RATE, wrap))
+    write(os.path.join(root, "animators/rotate/girl_rotate_win.controller.json"), pirouette.WIN_CONTROLLER)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "support/game/PoseLevelWorld.h"
 
+#include "support/game/LevelEndAnswers.h"
+
 #include "dancer/AnchorCtlUI.h"
 #include "dancer/Character.h"
 #include "dancer/DescendantSearch.h"
@@ -24,10 +26,6 @@
 #include "flow/GameMainUIManager.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
-#include "meta/LeaderBoardPup.h"
-#include "meta/ResultPanelCoins_multiplier.h"
-#include "meta/StorylineUI.h"
-#include "meta/UnlockUI.h"
 
 #include <gtest/gtest.h>
 
@@ -56,25 +54,7 @@ const std::string& BoneOf(const IKRootBase& target)
     return bones.at(target.GetGameObject().GetName());
 }
 
-bool IsOnScreen(const Button* button)
-{
-    return button != nullptr && button->GetGameObject().IsActiveInHierarchy() && button->IsInteractable();
-}
-
-template <class T>
-T* FindUnder(Component* root)
-{
-    return root != nullptr ? root->GetGameObject().GetComponentInChildren<T>() : nullptr;
-}
-
-template <class T>
-T* FindPopup()
-{
-    if (T* onMenu = FindUnder<T>(GameMainUIManager::Instance())) {
-        return onMenu;
-    }
-    return FindUnder<T>(UIManager::Instance());
-}
+using LevelEndAnswers::IsOnScreen;
 
 // The six anchors of a dancer, the pelvis first.
 std::array<IKRootBase*, 6> AnchorsOf(const Character& dancer)
@@ -129,16 +109,7 @@ bool PoseLevelWorld::StepUntilStartScreen(int maxFrames)
         maxFrames);
 }
 
-void PoseLevelWorld::TapObject(const GameObject& object)
-{
-    const auto point = ScreenPointOf(object);
-    if (!point) {
-        ADD_FAILURE() << "PoseLevelWorld->TapObject: " << object.GetName() << " is not on the screen";
-        return;
-    }
-    m_world->Input().Tap(*point);
-    m_world->StepUntil([this] { return m_world->Input().IsIdle(); }, 10);
-}
+void PoseLevelWorld::TapObject(const GameObject& object) { LevelEndAnswers::TapOnScreen(*m_world, object); }
 
 void PoseLevelWorld::TapStart()
 {
@@ -261,29 +232,13 @@ void PoseLevelWorld::DragAllToGoals()
     }
 }
 
-void PoseLevelWorld::AnswerOnePopup()
-{
-    if (auto* panel = FindPopup<ResultPanelCoins_multiplier>(); panel != nullptr && IsOnScreen(panel->m_noThanks.Get())) {
-        TapObject(panel->m_noThanks->GetGameObject());
-    } else if (auto* story = FindPopup<StorylineUI>(); story != nullptr && IsOnScreen(story->m_MaskBtn.Get())) {
-        TapObject(story->m_MaskBtn->GetGameObject());
-    } else if (auto* board = FindPopup<LeaderBoardPup>(); board != nullptr && IsOnScreen(board->m_Next.Get())) {
-        TapObject(board->m_Next->GetGameObject());
-    } else if (auto* unlock = FindPopup<UnlockUI>(); unlock != nullptr && IsOnScreen(unlock->m_laterButton.Get())) {
-        TapObject(unlock->m_laterButton->GetGameObject());
-    }
-}
-
 bool PoseLevelWorld::AnswerLevelEndUntil(const std::function<bool()>& done, int maxFrames)
 {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        if (done()) {
-            return true;
-        }
-        AnswerOnePopup();
-        m_world->Step();
-    }
-    return done();
+    const auto screens = []() -> Transform* {
+        UIManager* ui = UIManager::Instance();
+        return ui != nullptr ? &ui->GetTransform() : nullptr;
+    };
+    return LevelEndAnswers::AnswerUntil(*m_world, screens, done, maxFrames);
 }
 
 bool PoseLevelWorld::WinLevelWithThreeStars()

@@ -53,7 +53,5 @@ public:
     bool WinLevelWithThreeStars();
 
 private:
-    void AnswerOnePopup();
-
     std::unique_ptr<TestWorld> m_world;
 };

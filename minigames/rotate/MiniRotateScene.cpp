@@ -1,0 +1,127 @@
+#include "minigames/rotate/MiniRotateScene.h"
+
+#include "dancer/MainCameraFlag.h"
+#include "engine/math/Quat.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/BuildContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "flow/LevelFunnel.h"
+#include "minigames/rotate/MiniGame_Rotate.h"
+#include "minigames/rotate/MiniRotateCanvas.h"
+#include "minigames/rotate/MiniRotateUI.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+// The camera looks down on the stage from the audience; it follows the dancer across it.
+const Vector3 CameraPosition{0.f, 2.4f, 5.5f};
+constexpr float CameraPitch = 16.f;
+constexpr float CameraFieldOfView = 40.f;
+
+// Where the marks may lie, all inside the area she can reach; levels with a single mark start her
+// downstage and put the mark upstage of her.
+const std::vector<Vector3> MarkPositions{{-0.8f, 0.f, -0.9f}, {0.65f, 0.f, -1.1f}, {0.6f, 0.f, 0.9f}, {-0.75f, 0.f, 0.8f}};
+const Vector3 SingleMark{0.f, 0.f, -0.8f};
+const Vector3 SingleMarkStart{0.f, 0.f, 0.9f};
+
+// The mark: a ring the size she must stop within on a wider glow, and a pointer on its rim that
+// turns towards her.
+constexpr float MarkRadius = 0.1f;
+constexpr float GlowRadius = 0.2f;
+constexpr float PointerRadius = 0.06f;
+constexpr float PointerLength = 0.14f;
+constexpr float PointerDistance = 0.3f;
+constexpr float MarkLift = 0.006f;  // above the floor, so the floor never hides it
+constexpr Color MarkColor{1.f, 0.8f, 0.2f, 1.f};
+constexpr Color GlowColor{1.f, 0.45f, 0.7f, 1.f};
+
+std::shared_ptr<Material> UnlitMaterial(const std::string& name, const Color& color)
+{
+    auto material = std::make_shared<Material>("Unlit", name);
+    material->SetColor(color);
+    return material;
+}
+
+GameObject& AddShape(BuildContext& context, const std::string& name, Transform& parent, Mesh mesh, const Color& color)
+{
+    GameObject& shape = context.Create(name, &parent);
+    MeshRenderer& renderer = shape.AddComponent<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(std::move(mesh)));
+    renderer.SetSharedMaterial(UnlitMaterial(name, color));
+    return shape;
+}
+
+Camera& BuildCamera(BuildContext& context)
+{
+    GameObject& object = context.Create("Main Camera");
+    object.GetTransform().SetPosition(CameraPosition);
+    object.GetTransform().SetRotation(Quat::Euler(CameraPitch, 180.f, 0.f));  // facing the dancer, who faces +z
+    object.SetTag("MainCamera");
+    Camera& camera = object.AddComponent<Camera>();
+    camera.SetFieldOfView(CameraFieldOfView);
+    camera.SetBackgroundColor(Color(0.08f, 0.05f, 0.1f, 1.f));
+    object.AddComponent<MainCameraFlag>();
+    return camera;
+}
+
+void BuildLight(BuildContext& context)
+{
+    GameObject& sun = context.Create("Directional Light");
+    sun.GetTransform().SetForward(Vector3(0.3f, -0.7f, -0.65f));
+    sun.AddComponent<Light>().SetIntensity(0.85f);
+}
+
+// The mark's root moves onto the chosen mark; the target is the point she must reach.
+void BuildMark(BuildContext& context, MiniGame_Rotate& game)
+{
+    GameObject& root = context.Create("TargetRoot");
+    GameObject& target = context.Create("Target", &root.GetTransform());
+    GameObject& goal = context.Create("Goal", &root.GetTransform());
+    Transform& g = goal.GetTransform();
+    const Quaternion flat = Quat::Euler(90.f, 0.f, 0.f);  // discs face up, the pointer lies along +z
+    GameObject& glow = AddShape(context, "Glow", g, MeshBuilder::Disc(GlowRadius, 32), GlowColor);
+    glow.GetTransform().SetLocalPosition(Vector3(0.f, MarkLift, 0.f));
+    glow.GetTransform().SetLocalRotation(flat);
+    GameObject& ring = AddShape(context, "Mark", g, MeshBuilder::Disc(MarkRadius, 32), MarkColor);
+    ring.GetTransform().SetLocalPosition(Vector3(0.f, MarkLift * 2.f, 0.f));
+    ring.GetTransform().SetLocalRotation(flat);
+    // On the rim that faces her, pointing into the mark.
+    GameObject& pointer = AddShape(context, "Pointer", g, MeshBuilder::Cone(PointerRadius, PointerLength), MarkColor);
+    pointer.GetTransform().SetLocalPosition(Vector3(0.f, MarkLift * 2.f, -PointerDistance));
+    pointer.GetTransform().SetLocalRotation(flat);
+    game.target = Handle<Transform>(target.GetTransform());
+    game.goal = Handle<Transform>(g);
+}
+}  // namespace
+
+void BuildMiniRotateScene(BuildContext& context)
+{
+    RenderSettings::SetAmbientLight(Color(0.38f, 0.36f, 0.42f, 1.f));
+    Camera& camera = BuildCamera(context);
+    BuildLight(context);
+    GameObject& environment = context.Create("EnvironmentRoot");
+    GameObject& player = context.Create("Player");
+    GameObject& modelRoot = context.Create("ModelRoot", &player.GetTransform());
+    MiniRotateUI& screen = BuildMiniRotateCanvas(context, camera);
+
+    MiniGame_Rotate& game = context.Create("MiniGame_Rotate").AddComponent<MiniGame_Rotate>();
+    BuildMark(context, game);
+    game.player = Handle<Transform>(player.GetTransform());
+    game.modelRoot = Handle<Transform>(modelRoot.GetTransform());
+    game.environmentRoot = Handle<Transform>(environment.GetTransform());
+    game.cam = Handle<Transform>(camera.GetTransform());
+    game.ui = Handle<MiniRotateUI>(screen);
+    game.goals = MarkPositions;
+    game.m_singleGoals = SingleMark;
+    game.m_startGoals = SingleMarkStart;
+}
+
+void RegisterMiniRotateScene() { SceneRegistry::Register(LevelFunnel::SceneNameOf(EGameType::Rotate), &BuildMiniRotateScene); }

@@ -1,0 +1,148 @@
+#include "support/game/RotateWorld.h"
+
+#include "support/game/LevelEndAnswers.h"
+
+#include "engine/input/InputInjector.h"
+#include "engine/input/ScreenPointOf.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/LevelFunnelMgr.h"
+#include "flow/LevelManager.h"
+#include "minigames/rotate/MiniGame_Rotate.h"
+#include "minigames/rotate/MiniRotateUI.h"
+#include "sdk/joystick/Joystick.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+// A first touch well above the joystick and below the top bar.
+const Vector2 StartTap{360.f, 700.f};
+constexpr float StepPerFrame = MiniGame_Rotate::MOVE_RATIO / 60.f;
+constexpr float ArrivedWithin = 0.03f;  // well inside the mark's reach of 0.1
+constexpr int MaxSteeringTries = 12;
+
+float FloorDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+}  // namespace
+
+RotateWorld::RotateWorld(int level, bool rendering)
+{
+    TestWorldOptions options = GameWorldOptions(GameContent(), rendering);
+    options.firstScene = "Boot";
+    options.filePrefs = true;
+    m_world = std::make_unique<TestWorld>(std::move(options));
+    Prefs::SetInt(LevelManager::LEVEL_KEY, level);
+    Prefs::Save();
+    m_world->Relaunch();
+}
+
+RotateWorld::~RotateWorld() = default;
+
+MiniGame_Rotate& RotateWorld::Game() { return *MiniGame_Rotate::Instance(); }
+
+bool RotateWorld::StepUntilReady(int maxFrames)
+{
+    return m_world->StepUntil(
+        [] {
+            const MiniGame_Rotate* game = MiniGame_Rotate::Instance();
+            const LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
+            return game != nullptr && game->Dancer() != nullptr && !game->GetGameObject().IsPendingDestroy() && funnel != nullptr &&
+                   !funnel->IsLevelLoading() && GameObject::Find("LoadingUI") == nullptr;
+        },
+        maxFrames);
+}
+
+bool RotateWorld::StartSpinning()
+{
+    m_world->Input().Tap(StartTap);
+    return m_world->StepUntil([] { return Game().State() == eMiniGameState::rotate; }, 60);
+}
+
+Vector2 RotateWorld::StickCentre() const
+{
+    const MiniRotateUI& screen = *Game().ui;
+    return ScreenPointOf(screen.joystickPos->GetGameObject()).value_or(Vector2(0.f));
+}
+
+// The camera faces the dancer, so the stick's right moves her to the world's -x and its up moves
+// her upstage, to -z.
+void RotateWorld::HoldStick(Vector2 floorDirection, int frames)
+{
+    InputInjector& input = m_world->Input();
+    const Vector2 centre = StickCentre();
+    if (!m_held) {
+        input.PointerDown(0, centre);
+        m_held = true;
+        m_finger = centre;
+    }
+    const float length = std::hypot(floorDirection.x, floorDirection.y);
+    if (length > 0.f) {
+        const Vector2 stick = Vector2(-floorDirection.x, -floorDirection.y) / length;
+        const float reach = Game().ui->joystick->m_range;
+        m_finger = centre + stick * reach;
+        input.PointerMove(0, centre + stick * (reach * 0.5f));  // past the drag threshold first
+        input.PointerMove(0, m_finger);
+    }
+    m_world->Step(frames);
+}
+
+void RotateWorld::Release()
+{
+    if (!m_held) {
+        return;
+    }
+    m_world->Input().PointerUp(0, m_finger);
+    m_held = false;
+    m_world->Step();
+}
+
+int RotateWorld::FramesToMark()
+{
+    const MiniGame_Rotate& game = Game();
+    return static_cast<int>(std::ceil(FloorDistance(game.player->GetPosition(), game.TargetPosition()) / StepPerFrame));
+}
+
+bool RotateWorld::SteerOntoMark()
+{
+    MiniGame_Rotate& game = Game();
+    const int hitsBefore = game.CompleteTimes();
+    for (int tries = 0; tries < MaxSteeringTries; ++tries) {
+        if (game.CompleteTimes() > hitsBefore) {
+            return true;  // counted on her way through
+        }
+        if (game.IsCollapsing() || game.IsWin()) {
+            ADD_FAILURE() << "RotateWorld->SteerOntoMark: the level ended before she reached the mark";
+            return false;
+        }
+        const Vector3 dancer = game.player->GetPosition();
+        const Vector3 mark = game.TargetPosition();
+        const float distance = FloorDistance(dancer, mark);
+        if (distance > ArrivedWithin) {
+            // The press and the drag's first move take a frame each before she moves.
+            const int frames = std::max(1, static_cast<int>(std::floor(distance / StepPerFrame)));
+            HoldStick(Vector2(mark.x - dancer.x, mark.z - dancer.z), frames);
+            Release();
+            continue;
+        }
+        const bool counted = m_world->StepUntil([&game, hitsBefore] { return game.CompleteTimes() > hitsBefore; },
+                                                MiniGame_Rotate::HitTestEveryFrames + 1);
+        if (counted) {
+            return true;
+        }
+    }
+    ADD_FAILURE() << "RotateWorld->SteerOntoMark: she stops " << FloorDistance(game.player->GetPosition(), game.TargetPosition())
+                  << " from the mark";
+    return false;
+}
+
+bool RotateWorld::AnswerLevelEndUntil(const std::function<bool()>& done, int maxFrames)
+{
+    const auto screens = []() -> Transform* {
+        MiniGame_Rotate* game = MiniGame_Rotate::Instance();
+        return game != nullptr && game->ui ? game->ui->GetTransform().GetParent() : nullptr;
+    };
+    return LevelEndAnswers::AnswerUntil(*m_world, screens, done, maxFrames);
+}
