@@ -16,6 +16,7 @@
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
 #include "flow/PlaceholderLevel.h"
+#include "flow/QuitConfirmUI.h"
 #include "flow/RewardUI.h"
 #include "flow/RewardUITemplate.h"
 #include "flow/SceneLoader.h"
@@ -63,6 +64,7 @@ void RegisterGame()
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
+    PrefabRegistry::Register(QuitConfirmUI::TEMPLATE_PATH, &BuildQuitConfirmUI);
     RegisterBipedIkModelReader();
     RegisterSpringBoneModelReaders();
     RegisterDancerTemplates();

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
 #include "sdk/debugpanel/DebugPanelOverlay.h"
 #include "sdk/haptics/HapticsFlash.h"
 #include "sdk/publisher/PublisherSdk.h"
@@ -36,20 +37,6 @@ bool HasDisplay()
         return false;
     }
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-}
-
-ELogLevel ParseLogLevel(const std::string& name)
-{
-    if (name == "verbose") {
-        return ELogLevel::Verbose;
-    }
-    if (name == "warning") {
-        return ELogLevel::Warning;
-    }
-    if (name == "error") {
-        return ELogLevel::Error;
-    }
-    return ELogLevel::Info;
 }
 
 // Steps the engine until it quits, `frames` frames ran (-1: no limit) or the script, when one is
@@ -105,12 +92,16 @@ int main(int argc, char** argv)
 {
     const auto parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
-        std::fprintf(stderr, "ballet: %s\n", parsed.error.c_str());
+        std::fprintf(stderr, "ballet: %s\n%s", parsed.error.c_str(), parsed.usage.c_str());
         return 2;
     }
     const CommandLine& options = *parsed.options;
-    if (!options.logLevel.empty()) {
-        Log::SetConsoleLevel(ParseLogLevel(options.logLevel));
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.logLevel) {
+        Log::SetConsoleLevel(*options.logLevel);
     }
     bool headless = options.headless;
     if (!headless && !HasDisplay()) {
@@ -136,6 +127,14 @@ int main(int argc, char** argv)
     }
     config.headless = headless;
     config.rendering = true;
+    if (headless) {
+        config.fixedStep = options.frameSeconds.value_or(config.fixedStep);
+        if (options.utcStartTicks) {
+            config.clock = std::make_unique<ManualClock>(*options.utcStartTicks);
+        }
+    } else if (options.frameSeconds || options.utcStartTicks) {
+        Log::Warning("main: --dt and --utc set the clock of headless runs only; the window keeps real time");
+    }
     if (const auto size = options.Size()) {
         // A window opens at that size; headless it is the size of the faked device's screen.
         (headless ? config.screen : config.windowSize) = *size;

@@ -14,6 +14,7 @@
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
+#include "flow/QuitConfirmUI.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneController.h"
 #include "sdk/publisher/PublisherSdk.h"
@@ -31,6 +32,7 @@ void GameManager::Awake()
 {
     m_instance = Handle<GameManager>(this);
     m_gameStart = true;  // the creation step runs once per process
+    m_askBeforeQuit = !Application::IsHeadless();
     Quality::SetVSyncCount(-1);
     Application::SetTargetFrameRate(LIMIT_FRAME);
     Object::KeepAcrossLoads(GetGameObject());
@@ -113,12 +115,27 @@ void GameManager::HandleBackKey()
 {
     std::erase_if(OnBackButtonHandleQueue, [](const BackAction& entry) { return !entry.owner; });
     if (OnBackButtonHandleQueue.empty()) {
-        Quit();
+        m_askBeforeQuit ? AskToQuit() : Quit();
         return;
     }
     // Run a copy: the action usually closes its screen, which removes this very entry.
     const std::function<void()> action = OnBackButtonHandleQueue.front().action;
     action();
+}
+
+// On a desktop Escape is the key that closes things: with nothing left to close it asks first.
+void GameManager::AskToQuit()
+{
+    if (!m_quitConfirm) {
+        const auto prefab = PrefabRegistry::Find(QuitConfirmUI::TEMPLATE_PATH);
+        m_quitConfirm = Handle<QuitConfirmUI>(prefab ? Object::Instantiate<QuitConfirmUI>(*prefab, &GetTransform()) : nullptr);
+    }
+    if (!m_quitConfirm) {
+        Log::Error("GameManager->AskToQuit: no quit question from " + QuitConfirmUI::TEMPLATE_PATH + "; quitting");
+        Quit();
+        return;
+    }
+    m_quitConfirm->Show([this] { Quit(); });
 }
 
 void GameManager::EnQueueBackAction(const Object& owner, std::function<void()> action)

@@ -9,6 +9,7 @@
 
 class DressSceneController;
 class Image;
+class QuitConfirmUI;
 
 // The game's persistent controller: the start-up sequence, the first level's start, the fade
 // overlay between levels, the back key with its queue of back actions, the dressing room's
@@ -58,6 +59,9 @@ public:
     void Quit();
 
     Handle<Image> m_ui;  // the full-screen fade overlay
+    // In a window the back key with no screen to go back from asks before quitting; headless (tests
+    // and scripted runs) it quits at once. Set from the run's mode when the game manager is made.
+    bool m_askBeforeQuit = false;
     bool IsCoreInitialized = false;
     float m_fadeInTime = 0.1f;
 
@@ -71,6 +75,7 @@ private:
     void CreateDressScene();
     void StartLoadingScreen();
     void HandleBackKey();
+    void AskToQuit();
     void TweenOverlay(float from, float to, std::function<void()> onComplete);
     void SetOverlayAlpha(float alpha);
 
@@ -80,4 +85,5 @@ private:
     float m_fadeInFrom = 0.f;
     int m_originQuality = HighQualityLevel;
     std::deque<BackAction> OnBackButtonHandleQueue;
+    Handle<QuitConfirmUI> m_quitConfirm;  // made the first time it is needed
 };

@@ -371,6 +371,11 @@ void ScriptRunner::Execute(const Command& command)
             Fail(command, "no log line contains \"" + w[1] + "\"");
         }
         return;
+    } else if (word == "expect-absent" && w.size() == 2) {
+        if (GameObject::Find(w[1]) != nullptr) {
+            Fail(command, "\"" + w[1] + "\" is still there");
+        }
+        return;
     } else if (word == "expect-scene" && w.size() == 2) {
         if (!SceneManager::GetSceneByName(w[1]).IsLoaded()) {
             Fail(command, "scene " + w[1] + " is not loaded");

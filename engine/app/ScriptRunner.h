@@ -14,7 +14,8 @@
 //   wait 30 | wait 1.5s | waitfor "Path/To/Object" [max 600]
 //   tap x y | tapobj "Path" | dragobj "Path" x y frames | drag x0 y0 x1 y1 frames
 //   down|move|up id x y | key back|f1|f6|f12 | focus true|false | utc +25h
-//   screenshot out.png | expect-pref KEY VALUE | expect-log "text" | expect-scene Name | quit
+//   screenshot out.png | expect-pref KEY VALUE | expect-log "text" | expect-scene Name
+//   expect-absent "Path/To/Object" (no active object there) | quit
 // Commands that queue input wait until it has all been applied. Modules add their own command
 // words (the SDK stand-in adds "sdk"). A failed expectation or a bad line is logged
 // ("ScriptRunner-><command>: <script>:<line>: ...") and the script goes on; Failed() reports it.

@@ -75,6 +75,7 @@ TEST_F(ScriptFixture, TapsObjectsWaitsForThemAndChecksTheOutcome)
         tap 200 150
         expect-pref OPENED 2
         expect-log "PopupOpener->Open"
+        expect-absent "Canvas/Start/Popup"
     )");
     EXPECT_TRUE(runner.IsFinished());
     EXPECT_FALSE(runner.Failed()) << world.Log().Dump();
@@ -92,13 +93,15 @@ TEST_F(ScriptFixture, FailedExpectationsAndBadLinesAreReportedAndTheScriptGoesOn
         wait many
         expect-scene Level
         expect-log "never written"
+        expect-absent "Canvas"
         expect-pref LEVEL 3
     )");
     EXPECT_TRUE(runner.IsFinished());
-    EXPECT_EQ(runner.FailureCount(), 8);
+    EXPECT_EQ(runner.FailureCount(), 9);
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "ScriptRunner->expect-pref: test.script:2: LEVEL is 3, expected 4"));
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "ScriptRunner->waitfor: test.script:4: \"Nowhere\" did not appear"));
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "ScriptRunner->jump: test.script:6: cannot read this line"));
+    EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "ScriptRunner->expect-absent: test.script:10: \"Canvas\" is still there"));
 }
 
 TEST_F(ScriptFixture, WaitsCountFramesAndSeconds)
