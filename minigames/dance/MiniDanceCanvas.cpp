@@ -29,7 +29,7 @@ namespace {
 constexpr int CanvasSortingOrder = -10;
 
 // The top bar: the back and skip buttons in its corners, the score bar and the hearts between.
-constexpr float TopY = 560.f;
+constexpr float TopY = 580.f;
 constexpr Vector2 BackButtonPosition{-290.f, TopY};
 constexpr Vector2 SkipButtonPosition{280.f, TopY};
 constexpr Vector2 SkipButtonSize{130.f, 80.f};
@@ -43,16 +43,16 @@ constexpr int HeartSlots = 3;
 
 // The words of the screen share the band between the top bar and her head: the count-down, the
 // judgement of each tap and the first-time hint never show together.
-constexpr Vector2 TextBandPosition{0.f, 360.f};
-constexpr Vector2 TextBandSize{640.f, 150.f};
+constexpr Vector2 TextBandPosition{0.f, 390.f};
+constexpr Vector2 TextBandSize{640.f, 140.f};
 constexpr int CountDownFontSize = 140;
 
 // The tap area below her feet: the button, the circle closing on it, the flash and the bursts.
-constexpr Vector2 TapAreaPosition{0.f, -450.f};
-constexpr float CircleSize = 300.f;   // at scale one; it closes to well inside the pad
-constexpr float ButtonSize = 140.f;
-constexpr float CentreSize = 100.f;
-constexpr float PadSize = 330.f;
+constexpr Vector2 TapAreaPosition{0.f, -485.f};
+constexpr float CircleSize = 280.f;   // at scale one; it closes to well inside the pad
+constexpr float ButtonSize = 130.f;
+constexpr float CentreSize = 92.f;
+constexpr float PadSize = 300.f;
 constexpr float FlashSize = 220.f;
 constexpr Vector2 StartButtonSize{340.f, 110.f};
 constexpr Vector2 StartHaloSize{420.f, 190.f};

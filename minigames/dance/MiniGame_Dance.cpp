@@ -1,5 +1,6 @@
 #include "minigames/dance/MiniGame_Dance.h"
 
+#include "dancer/CharacterSuitFactory.h"
 #include "dancer/DescendantSearch.h"
 #include "dancer/EnvironmentFactory.h"
 #include "dancer/MainCameraFlag.h"
@@ -136,6 +137,7 @@ void MiniGame_Dance::LoadDancer()
         }
     }
     MiniGameDresser::DressForLevel(*girl);
+    CharacterSuitFactory::FaceAnim(*girl);  // her face clips move the face mesh below the head's face
     m_leftHandTrail = AttachHandTrail(*girl, "Bip001 L Hand");
     m_rightHandTrail = AttachHandTrail(*girl, "Bip001 R Hand");
     EnvironmentFactory::GenerateProjector(*girl);
