@@ -41,8 +41,9 @@ constexpr float HeartSize = 56.f;
 constexpr float HeartSpacing = 66.f;
 constexpr int HeartSlots = 3;
 
-// The words of the screen share the band between the top bar and her head: the count-down, the
-// judgement of each tap and the first-time hint never show together.
+// The words of the screen share the band between the top bar and her head: the first-time hint
+// before the start, the count-down, the guide's call to tap and the judgement of each tap never
+// show together.
 constexpr Vector2 TextBandPosition{0.f, 390.f};
 constexpr Vector2 TextBandSize{640.f, 140.f};
 constexpr int CountDownFontSize = 140;
@@ -56,10 +57,9 @@ constexpr float PadSize = 300.f;
 constexpr float FlashSize = 220.f;
 constexpr Vector2 StartButtonSize{340.f, 110.f};
 constexpr Vector2 StartHaloSize{420.f, 190.f};
-constexpr Vector2 GuideTipPosition{0.f, -205.f};   // above the pad, in the tap area's frame
-constexpr Vector2 GuideTipSize{360.f, 64.f};
-constexpr Vector2 FirstTipPosition{0.f, -230.f};
-constexpr Vector2 FirstTipSize{640.f, 90.f};
+constexpr Vector2 GuideTipSize{360.f, 80.f};
+constexpr int GuideTipFontSize = 48;
+constexpr int FirstTipFontSize = 36;
 
 const char* const RingSprite = "UI/PoseLevel/anchor_ring";
 const char* const DotSprite = "UI/PoseLevel/anchor_dot";
@@ -194,9 +194,16 @@ void BuildTapArea(BuildContext& context, MiniDanceUI& screen, Transform& root)
     Button& start = TemplateUi::ColouredButton(a, "StartButton", "DANCE!", TemplateUi::Pink, Vector2(0.f), StartButtonSize);
     screen.m_startButton = Handle<Button>(start);
 
-    Image& tip = TemplateUi::Box(a, "Tips", TemplateUi::Toast, GuideTipPosition, GuideTipSize);
-    TemplateUi::Label(tip.GetTransform(), "Text", "TAP NOW!", 40, TemplateUi::Gold, Vector2(0.f), GuideTipSize);
+}
+
+void BuildHints(MiniDanceUI& screen, Transform& root)
+{
+    Image& tip = TemplateUi::Box(root, "Tips", TemplateUi::Toast, TextBandPosition, GuideTipSize);
+    TemplateUi::Label(tip.GetTransform(), "Text", "TAP NOW!", GuideTipFontSize, TemplateUi::Gold, Vector2(0.f), GuideTipSize);
     screen.m_tips = Handle<GameObject>(tip.GetGameObject());
+    Text& firstTip = TemplateUi::Label(root, "LevelCtaText", "TAP THE BUTTON AS THE RING\nCLOSES IN ON IT!", FirstTipFontSize,
+                                       TemplateUi::Ink, TextBandPosition, TextBandSize);
+    screen.m_levelCtaText = Handle<Text>(firstTip);
 }
 }  // namespace
 
@@ -212,9 +219,7 @@ MiniDanceUI& BuildMiniDanceCanvas(BuildContext& context)
     Transform& s = root.GetTransform();
     BuildTexts(context, screen, s);
     BuildTapArea(context, screen, s);
-    Text& firstTip = TemplateUi::Label(s, "LevelCtaText", "TAP THE BUTTON AS THE RING\nCLOSES ON IT!", 34, TemplateUi::White,
-                                       TapAreaPosition + FirstTipPosition, FirstTipSize);
-    screen.m_levelCtaText = Handle<Text>(firstTip);
+    BuildHints(screen, s);
     BuildTopBar(context, screen, s);
     return screen;
 }

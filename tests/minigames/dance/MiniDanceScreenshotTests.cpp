@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "minigames/dance/MiniDanceDownButton.h"
 #include "minigames/dance/MiniDanceUI.h"
@@ -44,6 +45,11 @@ protected:
         return DancerOnScreen(DanceWorld::Game().Dancer()->GetTransform(), *Camera::Main());
     }
     static ScreenBox BoxOf(const GameObject& object) { return RectOnScreen(*object.GetRectTransform()); }
+    [[nodiscard]] static bool OnScreen(const ScreenBox& box)
+    {
+        return box.min.x >= 0.f && box.min.y >= 0.f && box.max.x <= static_cast<float>(::Screen::Width()) &&
+               box.max.y <= static_cast<float>(::Screen::Height());
+    }
     // A box with the pixel its edges blend into when drawn.
     static ScreenBox WithEdge(ScreenBox box)
     {
@@ -81,8 +87,7 @@ TEST_F(MiniDanceScreenshot, MidDanceWithACircleAndAJudgement)
     const ScreenBox tapArea = BoxOf(*Screen().m_bottoms.front());
     for (const auto& [name, box] : {std::pair{"judgement", judgement}, {"score bar", bar}, {"hearts", hearts}, {"tap area", tapArea}}) {
         EXPECT_FALSE(dancer.Overlaps(box)) << "dancer " << dancer << ", " << name << " " << box;
-        EXPECT_GE(box.min.x, 0.f) << name << " lies on the screen";
-        EXPECT_LE(box.max.x, static_cast<float>(shown.GetWidth())) << name << " lies on the screen";
+        EXPECT_TRUE(OnScreen(box)) << name << " " << box;
     }
     EXPECT_GT(dancer.max.y - dancer.min.y, 300.f) << "she is large enough to read";
     EXPECT_GE(dancer.min.y, 0.f);
@@ -98,4 +103,33 @@ TEST_F(MiniDanceScreenshot, MidDanceWithACircleAndAJudgement)
     const Texture2D noWord = World().RenderScreen();
     EXPECT_GT(ChangedPixels(noCircle, noWord, WithEdge(judgement), true), 5000) << "the judgement word draws in its band";
     EXPECT_EQ(ChangedPixels(noCircle, noWord, WithEdge(judgement), false), 0) << "and nowhere else";
+}
+
+// The first dance level: its start screen with the first-time hint, then the guide holding the
+// first circle with its own hint; every word reads clear of her and of the buttons.
+TEST_F(MiniDanceScreenshot, TheFirstDanceStartsWithItsHintAndHoldsItsFirstCircle)
+{
+    if (!Launch(14)) {
+        GTEST_SKIP() << "no OpenGL context";
+    }
+    World().StepSeconds(0.5f);
+    const GameObject& firstTip = Screen().m_levelCtaText->GetGameObject();
+    ASSERT_TRUE(firstTip.IsActiveSelf()) << "a first-time player is told what to do";
+    SaveScreenshot(World(), "mini_dance_start");
+    const ScreenBox dancer = Dancer();
+    const ScreenBox tip = BoxOf(firstTip);
+    const ScreenBox start = BoxOf(Screen().m_startButton->GetGameObject());
+    EXPECT_FALSE(dancer.Overlaps(tip)) << "dancer " << dancer << ", hint " << tip;
+    EXPECT_FALSE(start.Overlaps(tip)) << "start " << start << ", hint " << tip;
+    EXPECT_TRUE(OnScreen(tip)) << "hint " << tip;
+
+    ASSERT_TRUE(m_game->PressStart());
+    EXPECT_FALSE(firstTip.IsActiveSelf()) << "once started, the hint goes";
+    ASSERT_TRUE(World().StepUntil([] { return Screen().IsGuidePaused(); }, 600));
+    SaveScreenshot(World(), "mini_dance_guide");
+    const ScreenBox guide = BoxOf(*Screen().m_tips);
+    const ScreenBox circle = BoxOf(Screen().m_circle->GetGameObject());
+    EXPECT_FALSE(Dancer().Overlaps(guide)) << "dancer " << Dancer() << ", guide " << guide;
+    EXPECT_FALSE(circle.Overlaps(guide)) << "circle " << circle << ", guide " << guide;
+    EXPECT_TRUE(OnScreen(guide)) << "guide " << guide;
 }
