@@ -81,6 +81,7 @@ constexpr Color PadColor{0.12f, 0.08f, 0.16f, 0.45f};
 constexpr Color ButtonColor{0.62f, 0.42f, 0.86f, 1.f};
 constexpr Color CircleColor{1.f, 1.f, 1.f, 0.95f};
 constexpr Color FlashColor{1.f, 0.95f, 0.7f, 0.f};
+constexpr Color StartHaloColor{1.f, 0.45f, 0.7f, 0.35f};
 constexpr Color NormalColor{1.f, 1.f, 1.f, 1.f};
 constexpr Color SuccessColor{1.f, 0.84f, 0.25f, 1.f};
 constexpr Color MissColor{1.f, 0.32f, 0.38f, 1.f};
@@ -189,7 +190,7 @@ void BuildTapArea(BuildContext& context, MiniDanceUI& screen, Transform& root)
     screen.m_circle = Handle<Image>(circle);
     BuildTapEffect(context, screen, a, *button.GetRectTransform(), relay);
 
-    Image& halo = Sprited(context, a, "StartDisplay", DotSprite, Vector2(0.f), StartHaloSize, Color(1.f, 0.45f, 0.7f, 0.35f));
+    Image& halo = Sprited(context, a, "StartDisplay", DotSprite, Vector2(0.f), StartHaloSize, StartHaloColor);
     screen.m_startButtonDisplay = Handle<GameObject>(halo.GetGameObject());
     Button& start = TemplateUi::ColouredButton(a, "StartButton", "DANCE!", TemplateUi::Pink, Vector2(0.f), StartButtonSize);
     screen.m_startButton = Handle<Button>(start);

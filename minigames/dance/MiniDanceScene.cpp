@@ -24,11 +24,12 @@ constexpr float CameraPitch = 4.f;
 constexpr float CameraFieldOfView = 40.f;
 const Vector3 SunForward{0.3f, -0.6f, -0.75f};
 constexpr float SunIntensity = 0.9f;
+constexpr Color AmbientLight{0.4f, 0.37f, 0.44f, 1.f};
 }  // namespace
 
 void BuildMiniDanceScene(BuildContext& context)
 {
-    RenderSettings::SetAmbientLight(Color(0.4f, 0.37f, 0.44f, 1.f));
+    RenderSettings::SetAmbientLight(AmbientLight);
     MiniGameStage::BuildMainCamera(context, CameraPosition, CameraPitch, CameraFieldOfView);
     MiniGameStage::BuildLight(context, SunForward, SunIntensity);
     GameObject& environment = context.Create("EnvironmentRoot");
