@@ -31,6 +31,7 @@
 #include "meta/StorylineUI.h"
 #include "meta/UnlockUI.h"
 #include "meta/UnlockUITemplate.h"
+#include "minigames/dance/MiniDanceScene.h"
 #include "minigames/rotate/MiniRotateScene.h"
 #include "sdk/ik/BipedIkModelReader.h"
 #include "sdk/springbone/SpringBoneModelReaders.h"
@@ -65,6 +66,7 @@ void RegisterGame()
     RegisterPlaceholderLevels();
     RegisterPoseLevelScene();
     RegisterMiniRotateScene();
+    RegisterMiniDanceScene();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);

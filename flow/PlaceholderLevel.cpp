@@ -56,7 +56,6 @@ void RegisterPlaceholderLevels()
 {
     RegisterPlaceholderOf<EGameType::Pose>();
     RegisterPlaceholderOf<EGameType::Make_Shoe>();
-    RegisterPlaceholderOf<EGameType::Dance>();
     RegisterPlaceholderOf<EGameType::Take_Photo>();
     RegisterPlaceholderOf<EGameType::Giselle>();
     RegisterPlaceholderOf<EGameType::SwanLake>();

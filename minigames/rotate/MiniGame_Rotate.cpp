@@ -25,6 +25,7 @@
 #include "meta/HandleWidgets.h"
 #include "minigames/MiniGameDresser.h"
 #include "minigames/MiniGameLevelEnd.h"
+#include "minigames/MiniGameMenuScreens.h"
 #include "minigames/rotate/MiniRotateUI.h"
 #include "sdk/haptics/Haptics.h"
 #include "services/ads/AdsHelper.h"
@@ -41,30 +42,6 @@ constexpr float RadiansToDegrees = 57.29578f;
 const std::string StartSound = "Audio/start_button";
 const std::string SuccessSound = "Audio/success";
 const std::string AutoCompleteEvent = "AutoCompleteLevel";
-
-bool IsDressingRoomShowing()
-{
-    const GameManager* game = GameManager::Instance();
-    const DressSceneController* room = game != nullptr ? game->DressSceneController() : nullptr;
-    return room != nullptr && room->GetGameObject().IsActiveSelf();
-}
-
-void HideBeginScreenUnlessDressing()
-{
-    GameMainUIManager* menu = GameMainUIManager::Instance();
-    if (menu == nullptr || menu->GameBeginUI() == nullptr || IsDressingRoomShowing()) {
-        return;
-    }
-    menu->GameBeginUI()->GetGameObject().SetActive(false);
-}
-
-void SetInPlayScreenShown(bool shown)
-{
-    GameMainUIManager* menu = GameMainUIManager::Instance();
-    if (::MainGamingUI* inPlay = menu != nullptr ? menu->MainGamingUI() : nullptr) {
-        inPlay->GetGameObject().SetActive(shown);
-    }
-}
 
 float HorizontalDistanceSquared(const Vector3& a, const Vector3& b)
 {
@@ -104,9 +81,9 @@ void MiniGame_Rotate::Start()
 
 void MiniGame_Rotate::HideMenuScreens()
 {
-    GameManager::OnDressSceneHide.Set(*this, [] { HideBeginScreenUnlessDressing(); });
-    HideBeginScreenUnlessDressing();
-    SetInPlayScreenShown(false);
+    GameManager::OnDressSceneHide.Set(*this, [] { MiniGameMenuScreens::HideBeginScreenUnlessDressing(); });
+    MiniGameMenuScreens::HideBeginScreenUnlessDressing();
+    MiniGameMenuScreens::SetInPlayScreenShown(false);
 }
 
 void MiniGame_Rotate::LoadModels()
@@ -213,7 +190,7 @@ void MiniGame_Rotate::StartSpinning()
         }
     }
     SoundManagerPlayer::PlayEffect(StartSound);
-    SetInPlayScreenShown(true);
+    MiniGameMenuScreens::SetInPlayScreenShown(true);
 }
 
 // A win or a collapse during the preparation keeps her from spinning on afterwards.
@@ -317,7 +294,7 @@ void MiniGame_Rotate::Collapse()
         anim->SetEnabled(false);
     }
     SetKinematic(false);
-    SetInPlayScreenShown(false);
+    MiniGameMenuScreens::SetInPlayScreenShown(false);
     Invoke("Replay", CollapseToReplay, &MiniGame_Rotate::Replay);
 }
 
@@ -402,7 +379,7 @@ void MiniGame_Rotate::OnAutoCompleteLevel(const EventArgs& /*args*/) { Win(); }
 Routine MiniGame_Rotate::WinRoutine()
 {
     m_win = true;
-    SetInPlayScreenShown(false);
+    MiniGameMenuScreens::SetInPlayScreenShown(false);
     co_await WaitSeconds(GetAnimTime(eMiniGameState::complete));
 
     if (anim) {

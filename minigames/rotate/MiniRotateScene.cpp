@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "flow/LevelFunnel.h"
+#include "minigames/MiniGameStage.h"
 #include "minigames/rotate/MiniGame_Rotate.h"
 #include "minigames/rotate/MiniRotateCanvas.h"
 #include "minigames/rotate/MiniRotateUI.h"
@@ -59,26 +60,6 @@ GameObject& AddShape(BuildContext& context, const std::string& name, Transform& 
     return shape;
 }
 
-Camera& BuildCamera(BuildContext& context)
-{
-    GameObject& object = context.Create("Main Camera");
-    object.GetTransform().SetPosition(CameraPosition);
-    object.GetTransform().SetRotation(Quat::Euler(CameraPitch, 180.f, 0.f));  // facing the dancer, who faces +z
-    object.SetTag("MainCamera");
-    Camera& camera = object.AddComponent<Camera>();
-    camera.SetFieldOfView(CameraFieldOfView);
-    camera.SetBackgroundColor(Color(0.08f, 0.05f, 0.1f, 1.f));
-    object.AddComponent<MainCameraFlag>();
-    return camera;
-}
-
-void BuildLight(BuildContext& context)
-{
-    GameObject& sun = context.Create("Directional Light");
-    sun.GetTransform().SetForward(Vector3(0.3f, -0.7f, -0.65f));
-    sun.AddComponent<Light>().SetIntensity(0.85f);
-}
-
 // The mark's root moves onto the chosen mark; the target is the point she must reach.
 void BuildMark(BuildContext& context, MiniGame_Rotate& game)
 {
@@ -105,8 +86,8 @@ void BuildMark(BuildContext& context, MiniGame_Rotate& game)
 void BuildMiniRotateScene(BuildContext& context)
 {
     RenderSettings::SetAmbientLight(Color(0.38f, 0.36f, 0.42f, 1.f));
-    Camera& camera = BuildCamera(context);
-    BuildLight(context);
+    Camera& camera = MiniGameStage::BuildMainCamera(context, CameraPosition, CameraPitch, CameraFieldOfView);
+    MiniGameStage::BuildLight(context, Vector3(0.3f, -0.7f, -0.65f), 0.85f);
     GameObject& environment = context.Create("EnvironmentRoot");
     GameObject& player = context.Create("Player");
     GameObject& modelRoot = context.Create("ModelRoot", &player.GetTransform());

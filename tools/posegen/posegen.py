@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+import dance
 import pirouette
 import rig
 from poses import Limb, arm
@@ -237,6 +238,12 @@ def main():
         write(os.path.join(root, "animators/rotate", name + ".anim.json"),
               clip_json(name, keys, pirouette.FRAME_RATE, wrap))
     write(os.path.join(root, "animators/rotate/girl_rotate_win.controller.json"), pirouette.WIN_CONTROLLER)
+    for name, (wrap, keys) in dance.clips(ground, moved).items():
+        write(os.path.join(root, dance.FOLDER, name + ".anim.json"), clip_json(name, keys, dance.FRAME_RATE, wrap))
+    for name, clip in list(dance.FACES.items()) + list(dance.UI_CLIPS.items()):
+        write(os.path.join(root, dance.FOLDER, name + ".anim.json"), clip)
+    write(os.path.join(root, dance.FOLDER, "dance.controller.json"), dance.CONTROLLER)
+    write(os.path.join(root, dance.FOLDER, "flash.controller.json"), dance.FLASH_CONTROLLER)
 
 
 if __name__ == "__main__":

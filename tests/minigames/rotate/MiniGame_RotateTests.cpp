@@ -23,6 +23,7 @@
 #include "services/player/PlayerDataMgr.h"
 #include "support/game/EventSpy.h"
 #include "support/game/LevelEndAnswers.h"
+#include "support/game/LevelOutcome.h"
 #include "support/game/RotateWorld.h"
 
 #include <gtest/gtest.h>
@@ -33,27 +34,18 @@
 #include <string>
 
 namespace {
+using LevelOutcome::BestStars;
+using LevelOutcome::NextLevelLoaded;
+using LevelOutcome::SdkCallCount;
+
 // Shipped levels: 36 has two marks; 16 has one (a closest-node level) and always shows its hint.
 constexpr int TwoMarkLevel = 36;
 constexpr int OneMarkLevel = 16;
 constexpr int HeldFramesToCollapse = 500;  // 1 / 0.002
 
-int SdkCallCount(TestWorld& world, const std::string& name)
-{
-    const auto& calls = world.Sdk().Calls();
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&name](const SdkCall& c) { return c.name == name; }));
-}
-
 bool ColorNear(const Color& a, const Color& b)
 {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
-}
-
-int BestStars(int level) { return Prefs::GetInt(Format(PoseLevel::POSE_LEVEL_KEY, level), 0); }
-
-bool NextLevelLoaded(int level)
-{
-    return LevelManager::Instance()->CurLevel() == level + 1 && !LevelFunnelMgr::Instance()->IsLevelLoading();
 }
 
 int ShownCount(const std::vector<Handle<GameObject>>& objects)

@@ -1,7 +1,7 @@
 #include "support/game/RotateWorld.h"
 
 #include "support/game/LevelEndAnswers.h"
-#include "support/game/SavedLevel.h"
+#include "support/game/MiniGameLaunch.h"
 
 #include "engine/input/InputInjector.h"
 #include "engine/input/ScreenPointOf.h"
@@ -27,15 +27,7 @@ constexpr int MaxSteeringTries = 12;
 float FloorDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 }  // namespace
 
-RotateWorld::RotateWorld(int level, bool rendering)
-{
-    TestWorldOptions options = GameWorldOptions(GameContent(), rendering);
-    options.firstScene = "Boot";
-    options.filePrefs = true;
-    m_world = std::make_unique<TestWorld>(std::move(options));
-    SaveStartLevel(*m_world, level);
-    m_world->Relaunch();
-}
+RotateWorld::RotateWorld(int level, bool rendering) : m_world(LaunchGameOnLevel(level, rendering)) {}
 
 RotateWorld::~RotateWorld() = default;
 
@@ -43,12 +35,11 @@ MiniGame_Rotate& RotateWorld::Game() { return *MiniGame_Rotate::Instance(); }
 
 bool RotateWorld::StepUntilReady(int maxFrames)
 {
-    return m_world->StepUntil(
+    return StepUntilLevelReady(
+        *m_world,
         [] {
             const MiniGame_Rotate* game = MiniGame_Rotate::Instance();
-            const LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
-            return game != nullptr && game->Dancer() != nullptr && !game->GetGameObject().IsPendingDestroy() && funnel != nullptr &&
-                   !funnel->IsLevelLoading() && GameObject::Find("LoadingUI") == nullptr;
+            return game != nullptr && game->Dancer() != nullptr && !game->GetGameObject().IsPendingDestroy();
         },
         maxFrames);
 }

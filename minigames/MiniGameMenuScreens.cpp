@@ -1,0 +1,34 @@
+#include "minigames/MiniGameMenuScreens.h"
+
+#include "engine/scene/GameObject.h"
+#include "flow/GameBeginUI.h"
+#include "flow/GameMainUIManager.h"
+#include "flow/GameManager.h"
+#include "flow/MainGamingUI.h"
+#include "meta/DressSceneController.h"
+
+namespace {
+bool IsDressingRoomShowing()
+{
+    const GameManager* game = GameManager::Instance();
+    const DressSceneController* room = game != nullptr ? game->DressSceneController() : nullptr;
+    return room != nullptr && room->GetGameObject().IsActiveSelf();
+}
+}  // namespace
+
+void MiniGameMenuScreens::HideBeginScreenUnlessDressing()
+{
+    GameMainUIManager* menu = GameMainUIManager::Instance();
+    if (menu == nullptr || menu->GameBeginUI() == nullptr || IsDressingRoomShowing()) {
+        return;
+    }
+    menu->GameBeginUI()->GetGameObject().SetActive(false);
+}
+
+void MiniGameMenuScreens::SetInPlayScreenShown(bool shown)
+{
+    GameMainUIManager* menu = GameMainUIManager::Instance();
+    if (::MainGamingUI* inPlay = menu != nullptr ? menu->MainGamingUI() : nullptr) {
+        inPlay->GetGameObject().SetActive(shown);
+    }
+}
