@@ -5,6 +5,7 @@
 #include "engine/ui/Screen.h"
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
+#include "meta/StageSelectPopup.h"
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/publisher/PublisherSdk.h"
 
@@ -180,14 +181,17 @@ TEST_F(FreshInstall, StartsAtLevelOneAndPlaysTheLevelSequenceThroughItsFunnelEve
     // A replay of an earlier level returns to the current one on its end.
     Follow([] { Funnel().ReplayLevel(2); });
     EXPECT_EQ(Levels().CurLevel(), 2);
-    // The menu reads the end of the replay and opens the stage map (its template is not shipped).
-    const std::string openMap = "未加载到对应资源：UI/StageSelectPopup";
-    const int mapOpenings = world.Log().CountContaining(openMap);
+    // The menu reads the end of the replay and opens the stage map.
+    if (GameMainUIManager::Instance()->IsSagaMapShowing()) {
+        GameMainUIManager::Instance()->StageSelectPop()->OnExitButton();  // the map of an earlier opening
+        world.Step();
+    }
+    ASSERT_FALSE(GameMainUIManager::Instance()->IsSagaMapShowing());
     Finish();
     EXPECT_EQ(Levels().CurLevel(), 5);
     EXPECT_EQ(Prefs::GetInt("LEVEL"), 5);
     EXPECT_EQ(Prefs::GetInt("PreviousLevel"), 4);
-    EXPECT_EQ(world.Log().CountContaining(openMap), mapOpenings + 1);
+    EXPECT_TRUE(GameMainUIManager::Instance()->IsSagaMapShowing());
     EXPECT_FALSE(Funnel().IsReplayOnLastLeve) << "read once";
 
     // On to the first photoshoot and the first show, each on its own scene.
