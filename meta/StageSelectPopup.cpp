@@ -242,10 +242,16 @@ void StageSelectPopup::OnSelectItem(GameObject& button) { m_SelectItemButton = H
 
 void StageSelectPopup::OnSelectLevelButton(int level)
 {
+    LevelFunnelMgr& funnel = *LevelFunnelMgr::Instance();
     if (m_closed.IsSet()) {
         return;
     }
-    LevelFunnelMgr::Instance()->ReplayLevel(level);
+    // The funnel refuses a level while another loads: the map stays, and no replay is recorded.
+    if (funnel.IsLevelLoading()) {
+        Log::Warning(Format("StageSelectPopup->OnSelectLevelButton: a level is still loading; level {0} not started", level));
+        return;
+    }
+    funnel.ReplayLevel(level);
     if (level != StoredLevel()) {
         LeadBoardManager::Instance()->SetReplayLevel(level);
     }

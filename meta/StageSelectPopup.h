@@ -39,7 +39,6 @@ public:
     static constexpr float LaterVisitContentOffset = 1000.f;
     static constexpr float LaterVisitFillExtent = 1280.f;
     static constexpr int MapItemNum = StageMapPages::MapItemNum;
-    static constexpr int RepeatMap = 3;
 
     static inline Event<> OnStageUIClose;
 

@@ -279,6 +279,23 @@ TEST_F(StageMapTest, TheFirstVisitGlidesThroughFivePagesAndBackThenShowsTheHandO
     EXPECT_EQ(Button(again, 12)->GetTransform().Find("PopItTips(Clone)"), nullptr);
 }
 
+TEST_F(StageMapTest, AfterABalletTheMapOpensByItselfAndGlidesToTheLevelInPlay)
+{
+    Boot(21);  // level 20 was Swan Lake
+    StageSelectPopup* map = Map();
+    ASSERT_NE(map, nullptr) << "opened by the menu";
+    World().StepSeconds(1.2f);  // the glide from the top of the list
+    EXPECT_EQ(Prefs::GetInt(StageSelectPopup::AUTO_SHOW_KEY), 0) << "used up";
+    EXPECT_TRUE(map->m_Exit->GetGameObject().IsActiveSelf());
+    EXPECT_GT(map->ScrollRectMulti->GetContent()->GetAnchoredPosition().y, 0.f) << "it glided down from the newest page";
+    StageSelectItemButton* selected = Button(*map, 21);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->State(), StageItemState::Select);
+    const Rect view = ListWorld::ScreenRect(map->ScrollRectMulti->GetViewport()->GetGameObject());
+    const Rect button = ListWorld::ScreenRect(selected->m_Button->GetGameObject());
+    EXPECT_TRUE(view.Contains(button.Center())) << "the level in play is in view";
+}
+
 TEST_F(StageMapTest, MidScrollScreenshot)
 {
     Boot(25, false, true, {{11, 3}, {12, 3}, {13, 2}, {15, 3}, {17, 1}, {21, 3}, {22, 2}, {23, 1}});
