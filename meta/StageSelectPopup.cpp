@@ -144,6 +144,7 @@ void StageSelectPopup::FirstVisitScroll(int selectedPage)
         if (ScrollRectMulti) {
             ScrollRectMulti->RefillCells(0, 0.f);
             ScrollRectMulti->ScrollToCell(selectedPage, FirstVisitReturnSpeed);
+            StartRoutine(CentreSelectedAfterGlide());
         }
         ShowExit(true);
         finish();
@@ -193,6 +194,18 @@ void StageSelectPopup::ShowSelected()
     content.SetAnchoredPosition(Vector2(content.GetAnchoredPosition().x, *offset));
     list.UpdateBounds();
     list.SetVerticalNormalizedPosition(Math::Clamp01(list.GetVerticalNormalizedPosition()));
+}
+
+Routine StageSelectPopup::CentreSelectedAfterGlide()
+{
+    co_await WaitUntil([this] { return !ScrollRectMulti || !ScrollRectMulti->IsScrolling(); });
+    const auto offset = OffsetShowingSelected();
+    if (!offset) {
+        co_return;
+    }
+    RectTransform& content = *ScrollRectMulti->GetContent();
+    const float scrollable = content.GetRect().height - ScrollRectMulti->GetViewport()->GetRect().height;
+    Tween::AnchorPosY(content, std::clamp(*offset, 0.f, std::max(scrollable, 0.f)), CentreSelectedSeconds).SetOwner(*this);
 }
 
 void StageSelectPopup::ShowExit(bool shown) { HandleWidgets::SetShown(m_Exit, shown); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "meta/ClickedFlag.h"
 #include "meta/StageMapPages.h"
@@ -36,6 +37,7 @@ public:
     static constexpr float FirstVisitReturnSpeed = 5000.f;
     static constexpr float AutoShowExitDelay = 1.01f;
     static constexpr float AutoShowGlideSeconds = 1.f;
+    static constexpr float CentreSelectedSeconds = 0.3f;
     static constexpr float LaterVisitContentOffset = 1000.f;
     static constexpr float LaterVisitFillExtent = 1280.f;
     static constexpr int MapItemNum = StageMapPages::MapItemNum;
@@ -82,6 +84,9 @@ private:
     // that button is not built.
     [[nodiscard]] std::optional<float> OffsetShowingSelected() const;
     void ShowSelected();
+    // Once the glide back of the first visit has stopped at the selected page, the selected level
+    // slides to the middle, so the hand hint on it is in view.
+    Routine CentreSelectedAfterGlide();
     void ShowExit(bool shown);
     void ShowExitLater(float delay);
     // The popup hides and destroys itself, once.

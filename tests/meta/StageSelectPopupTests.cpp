@@ -269,6 +269,8 @@ TEST_F(StageMapTest, TheFirstVisitGlidesThroughFivePagesAndBackThenShowsTheHandO
     StageSelectItemButton* current = Button(map, 12);
     ASSERT_NE(current, nullptr) << "back at the level in play";
     EXPECT_NE(current->GetTransform().Find("PopItTips(Clone)"), nullptr) << "the hand points at it";
+    const Rect view = ListWorld::ScreenRect(map.ScrollRectMulti->GetViewport()->GetGameObject());
+    EXPECT_TRUE(view.Contains(ListWorld::ScreenRect(current->m_Button->GetGameObject()).Center())) << "in view";
     EXPECT_EQ(Prefs::GetInt(StageSelectPopup::HAND_TIP_KEY), 0) << "shown once";
 
     map.OnExitButton();
