@@ -19,7 +19,6 @@
 #include "meta/TemplateUi.h"
 #include "sdk/scrollrect/RecyclingScrollView.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
