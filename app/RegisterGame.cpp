@@ -24,10 +24,13 @@
 #include "flow/StarUI.h"
 #include "flow/StartScene.h"
 #include "flow/TextTip.h"
+#include "meta/AuditionUI.h"
+#include "meta/AuditionUITemplate.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneController.h"
 #include "meta/FlyCoin.h"
 #include "meta/LeaderBoardUITemplate.h"
+#include "meta/StageSelectPopupTemplate.h"
 #include "meta/StorylineUI.h"
 #include "meta/UnlockUI.h"
 #include "meta/UnlockUITemplate.h"
@@ -85,6 +88,8 @@ void RegisterGame()
     PrefabRegistry::Register(RewardUI::TEMPLATE_PATH, &BuildRewardUI);
     PrefabRegistry::Register(RewardUI::ICON_GROUP_TEMPLATE, &BuildRewardIconGroup);
     RegisterDebugAdsCanvasTemplates();
+    StageSelectPopupTemplate::Register();
+    PrefabRegistry::Register(AuditionUI::TEMPLATE_PATH, &BuildAuditionUI);
     Nuvo::Game::CommonDebugData::Register();
 #ifdef GAME_DEBUG_TOOLS
     GameDebugOptions::Register();

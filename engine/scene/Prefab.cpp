@@ -54,4 +54,11 @@ bool PrefabRegistry::Has(std::string_view path)
     return Prefabs().find(path) != Prefabs().end() || ModelLoader::Exists(path);
 }
 
+void PrefabRegistry::Unregister(std::string_view path)
+{
+    if (const auto it = Prefabs().find(path); it != Prefabs().end()) {
+        Prefabs().erase(it);
+    }
+}
+
 void PrefabRegistry::Clear() { Prefabs().clear(); }

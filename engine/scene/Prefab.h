@@ -22,5 +22,7 @@ public:
     // The template at a path (a registered builder, else a model file), or none with a warning.
     static std::shared_ptr<const Prefab> Find(std::string_view path);
     [[nodiscard]] static bool Has(std::string_view path);
+    // Forgets the builder at a path (a model file there is found again).
+    static void Unregister(std::string_view path);
     static void Clear();
 };

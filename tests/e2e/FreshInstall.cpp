@@ -5,6 +5,7 @@
 #include "engine/ui/Screen.h"
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
+#include "meta/StageSelectPopup.h"
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/publisher/PublisherSdk.h"
 
@@ -143,20 +144,33 @@ TEST_F(FreshInstall, StartsAtLevelOneAndPlaysTheLevelSequenceThroughItsFunnelEve
     EXPECT_FALSE(GameManager::m_gameStart);
     ASSERT_TRUE(world.StepUntil([this] { return world.Find("LoadingUI") == nullptr; }, 60)) << "the loading screen goes";
 
-    // Each later level: fade in (0.1 s the first time, then 0.5 s), show the menu again, unload the
-    // old scene and load the new one, fade out 0.5 s after the load.
+    // The audition waits over level 1; its pick builds the level again in the new look.
+    world.Tap("MainCanvas/BaseUI/AuditionUI(Clone)/Oufit_03");
+    const Transition audition = Follow([this] { world.Tap("MainCanvas/BaseUI/AuditionUI(Clone)/Next"); });
+    EXPECT_EQ(audition.scenes, (std::vector<std::string>{"unload Level", "load Level"}));
+    EXPECT_EQ(audition.fadeInFrames, 6) << "the first fade takes 0.1 s";
+    EXPECT_EQ(Prefs::GetInt("Cloth"), 10000040);
+    world.StepSeconds(0.6f);  // the audition has gone
+
+    // Each later level: fade in (0.5 s), show the menu again, unload the old scene and load the new
+    // one, fade out 0.5 s after the load. Level 2 opens the stage map once; the player closes it.
     for (int level = 2; level <= 4; ++level) {
+        if (level == 3) {
+            ASSERT_TRUE(GameMainUIManager::Instance()->IsSagaMapShowing()) << "opened by itself at level 2";
+            GameMainUIManager::Instance()->StageSelectPop()->OnExitButton();
+            world.Step();
+        }
         const Transition t = Finish();
         EXPECT_EQ(Prefs::GetInt("LEVEL"), level);
         EXPECT_EQ(Prefs::GetInt("PreviousLevel"), level - 1);
         EXPECT_EQ(t.scenes, (std::vector<std::string>{"unload Level", "load Level"})) << "level " << level;
-        EXPECT_EQ(t.fadeInFrames, level == 2 ? 6 : 30) << "level " << level;
+        EXPECT_EQ(t.fadeInFrames, 30) << "level " << level;
         EXPECT_TRUE(t.opaqueWhileSwapping) << "level " << level;
         // The fade-out starts 0.5 s (30 frames) after the load; a new tween shows its first step a
         // frame later.
         EXPECT_EQ(t.opaqueAfterLoad, 31) << "level " << level;
         EXPECT_EQ(t.fadeOutFrames, 30) << "level " << level;
-        EXPECT_EQ(begin.enables, level) << "level " << level;
+        EXPECT_EQ(begin.enables, level + 1) << "level " << level << ", and once for the audition's rebuild";
     }
     EXPECT_EQ(world.Sdk().RateUsCalls().size(), 1u) << "offered once, at level 3";
     EXPECT_EQ(Prefs::GetInt("RATE_US"), 1);
@@ -180,15 +194,20 @@ TEST_F(FreshInstall, StartsAtLevelOneAndPlaysTheLevelSequenceThroughItsFunnelEve
     // A replay of an earlier level returns to the current one on its end.
     Follow([] { Funnel().ReplayLevel(2); });
     EXPECT_EQ(Levels().CurLevel(), 2);
-    // The menu reads the end of the replay and opens the stage map (its template is not shipped).
-    const std::string openMap = "未加载到对应资源：UI/StageSelectPopup";
-    const int mapOpenings = world.Log().CountContaining(openMap);
+    // The menu reads the end of the replay and opens the stage map.
+    if (GameMainUIManager::Instance()->IsSagaMapShowing()) {
+        GameMainUIManager::Instance()->StageSelectPop()->OnExitButton();  // the map of an earlier opening
+        world.Step();
+    }
+    ASSERT_FALSE(GameMainUIManager::Instance()->IsSagaMapShowing());
     Finish();
     EXPECT_EQ(Levels().CurLevel(), 5);
     EXPECT_EQ(Prefs::GetInt("LEVEL"), 5);
     EXPECT_EQ(Prefs::GetInt("PreviousLevel"), 4);
-    EXPECT_EQ(world.Log().CountContaining(openMap), mapOpenings + 1);
+    EXPECT_TRUE(GameMainUIManager::Instance()->IsSagaMapShowing());
     EXPECT_FALSE(Funnel().IsReplayOnLastLeve) << "read once";
+    GameMainUIManager::Instance()->StageSelectPop()->OnExitButton();
+    world.Step();
 
     // On to the first photoshoot and the first show, each on its own scene.
     for (int level = 6; level <= 8; ++level) {

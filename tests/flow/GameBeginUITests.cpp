@@ -159,6 +159,7 @@ TEST(GameBeginUI, TheEndOfAReplayOpensTheStageMapAndForgetsTheReplay)
 TEST(GameBeginUI, WithoutTheStageMapTemplateTheErrorIsRaisedNothingIsMarkedAndTheWardrobeStillOpens)
 {
     MainMenuWorld menu(1, FlowContent(), false);
+    PrefabRegistry::Unregister(StageSelectPopup::TEMPLATE_PATH);
     PrefabRegistry::Register(GameMainUIManager::CHANGE_MODEL_UI, &BuildTestWardrobe);
     menu.Begin().m_autoShowDress = true;
     menu.SetLevel(2);

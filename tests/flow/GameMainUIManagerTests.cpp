@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const std::string MissingAudition = GameMainUIManager::MISSING_TEMPLATE + AuditionUI::TEMPLATE_PATH;
@@ -25,8 +28,10 @@ const std::string MissingAudition = GameMainUIManager::MISSING_TEMPLATE + Auditi
 // The game from its first scene, with the popups the game does not ship yet standing in when asked.
 class BootWorld {
 public:
-    explicit BootWorld(std::filesystem::path content = FlowContent(), bool testPopups = false, int level = 0)
-        : m_testPopups(testPopups), m_level(level), world(Options(std::move(content)))
+    explicit BootWorld(std::filesystem::path content = FlowContent(), bool testPopups = false, int level = 0,
+                       std::vector<std::string> missingTemplates = {})
+        : m_testPopups(testPopups), m_level(level), m_missingTemplates(std::move(missingTemplates)),
+          world(Options(std::move(content)))
     {
         Boot();
     }
@@ -35,6 +40,9 @@ public:
     {
         if (m_testPopups) {
             RegisterTestPopups();
+        }
+        for (const std::string& path : m_missingTemplates) {
+            PrefabRegistry::Unregister(path);
         }
         if (m_level > 0) {
             Prefs::SetInt(LevelManager::LEVEL_KEY, m_level);
@@ -61,6 +69,7 @@ private:
 
     bool m_testPopups;
     int m_level;
+    std::vector<std::string> m_missingTemplates;
 
 public:
     TestWorld world;
@@ -103,7 +112,7 @@ TEST(GameMainUIManager, AFreshInstallAuditionsOnTheFirstFrameAndTheChoiceRebuild
 
 TEST(GameMainUIManager, WithoutTheAuditionTemplateTheErrorIsRaisedAndTheMenuStaysUsable)
 {
-    BootWorld boot;
+    BootWorld boot(FlowContent(), false, 0, {AuditionUI::TEMPLATE_PATH});
     EXPECT_TRUE(boot.world.Log().Contains(ELogLevel::Error, MissingAudition));
     EXPECT_EQ(Prefs::GetInt(GameMainUIManager::SHOW_AUDITION_UI), 0) << "it opens once it exists";
     boot.world.Tap("MainCanvas/GameBeginUI/SettingBtn");
@@ -191,7 +200,7 @@ TEST(GameMainUIManager, ShownPopupsSitAtThePopupRootsOriginAtScaleOne)
 
 TEST(GameMainUIManager, TheSettingsScreenHoldsABackActionWhileShownAndTheBackKeyClosesIt)
 {
-    BootWorld boot;
+    BootWorld boot(FlowContent(), false, 4);  // past the audition and the stage map's first opening
     GameManager& game = Game();
     ASSERT_EQ(game.BackActionCount(), 0);
     boot.world.Tap("MainCanvas/GameBeginUI/SettingBtn");

@@ -3,6 +3,7 @@
 #include "engine/prefs/Prefs.h"
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
+#include "meta/StageSelectPopup.h"
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/sound/SoundManagerPlayer.h"
@@ -126,13 +127,16 @@ TEST_F(LevelFunnelMgrTest, NextFunnelStoresTheLevelsAndAReplayReturnsToTheCurren
     EXPECT_EQ(Funnel().PoseLevel(), std::vector<int>{5});
 
     const auto before = world.Prefs().Snapshot();
-    // The menu reads the end of the replay and opens the stage map (its template is not shipped).
-    const std::string openMap = "未加载到对应资源：UI/StageSelectPopup";
-    const int mapOpenings = world.Log().CountContaining(openMap);
+    // The menu reads the end of the replay and opens the stage map.
+    if (GameMainUIManager::Instance()->IsSagaMapShowing()) {
+        GameMainUIManager::Instance()->StageSelectPop()->OnExitButton();  // the map of an earlier opening
+        world.Step();
+    }
+    ASSERT_FALSE(GameMainUIManager::Instance()->IsSagaMapShowing());
     Run("NextFunnel");
     EXPECT_EQ(Levels().CurLevel(), 12);
     EXPECT_FALSE(Levels().IsReplay());
-    EXPECT_EQ(world.Log().CountContaining(openMap), mapOpenings + 1);
+    EXPECT_TRUE(GameMainUIManager::Instance()->IsSagaMapShowing());
     EXPECT_FALSE(Funnel().IsReplayOnLastLeve) << "read once";
     EXPECT_EQ(Funnel().PoseLevel(), std::vector<int>{12});
     EXPECT_EQ(world.Prefs().Snapshot(), before) << "ending a replay stores nothing";

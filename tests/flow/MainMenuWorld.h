@@ -19,36 +19,12 @@
 #include <memory>
 #include <string>
 
-// Stand-ins for popup templates the game does not ship yet: each is the bare popup with its
-// component (the audition with its three outfit buttons, their "select" marks, and Next).
-inline GameObject& BuildTestStageMap(BuildContext& context)
-{
-    GameObject& root = PopupTemplate::Root(context, "StageSelectPopup");
-    root.AddComponent<StageSelectPopup>();
-    return root;
-}
-
+// Stand-ins for popup templates the game does not ship yet: the bare wardrobe popup.
 inline GameObject& BuildTestWardrobe(BuildContext& context) { return PopupTemplate::Root(context, "ChangeModelUI"); }
-
-inline GameObject& BuildTestAudition(BuildContext& context)
-{
-    GameObject& root = PopupTemplate::Root(context, "AuditionUI");
-    AuditionUI& audition = root.AddComponent<AuditionUI>();
-    Handle<Button>* const outfits[] = {&audition.m_oufit_01, &audition.m_oufit_02, &audition.m_oufit_03};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& button = context.CreateUI("Outfit" + std::to_string(i + 1), &root.GetTransform());
-        *outfits[i] = Handle<Button>(button.AddComponent<Button>());
-        context.CreateUI("select", &button.GetTransform());
-    }
-    audition.m_Next = Handle<Button>(context.CreateUI("Next", &root.GetTransform()).AddComponent<Button>());
-    return root;
-}
 
 inline void RegisterTestPopups()
 {
-    PrefabRegistry::Register(StageSelectPopup::TEMPLATE_PATH, &BuildTestStageMap);
     PrefabRegistry::Register(GameMainUIManager::CHANGE_MODEL_UI, &BuildTestWardrobe);
-    PrefabRegistry::Register(AuditionUI::TEMPLATE_PATH, &BuildTestAudition);
 }
 
 // The game's menu canvas over a level manager at a level and the level sequence of a small table,

@@ -18,11 +18,13 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/ScreenPointOf.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
@@ -82,10 +84,15 @@ const Character* OwnerOf(const IKRootBase& target)
 PoseLevelWorld::PoseLevelWorld(int level, bool rendering)
     : m_world(std::make_unique<TestWorld>(FreshInstallOptions(rendering)))
 {
+    // Past the first-outfit audition, which would cover level 1, and the stage map's own opening at
+    // level 2: pose levels are played here, not the menu's popups.
+    Prefs::SetInt(GameMainUIManager::SHOW_AUDITION_UI, 1);
+    Prefs::SetInt(GameBeginUI::AUTO_SHOW_SAGA_MAP_UI + "1", 1);
     if (level > 1) {
         SaveStartLevel(*m_world, level);
-        m_world->Relaunch();
     }
+    Prefs::Save();
+    m_world->Relaunch();
 }
 
 PoseLevelWorld::~PoseLevelWorld() = default;
