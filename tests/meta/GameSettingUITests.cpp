@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
 #include "meta/GameSettingUI.h"
 #include "sdk/haptics/HapticsRecorder.h"
@@ -28,6 +29,7 @@ public:
     {
         Prefs::SetInt(LevelManager::LEVEL_KEY, 2);
         Prefs::SetInt(GameMainUIManager::SHOW_AUDITION_UI, 1);
+        Prefs::SetInt(GameBeginUI::AUTO_SHOW_SAGA_MAP_UI + "1", 1);  // the stage map would open over the menu
         SceneManager::LoadScene("Boot");
         EXPECT_TRUE(StepUntilLevelLoaded(world));
         EXPECT_TRUE(world.StepUntil([this] { return world.Find("LoadingUI") == nullptr; }));

@@ -15,6 +15,7 @@
 #include "meta/StageSelectPopup.h"
 #include "sdk/scrollrect/RecyclingScrollView.h"
 #include "support/game/ListWorld.h"
+#include "support/game/SavedLevel.h"
 #include "support/game/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
         options.placeholderLevels = true;
         m_world.reset();  // one world at a time
         m_world = std::make_unique<TestWorld>(options);
-        Prefs::SetInt(LevelManager::LEVEL_KEY, level);
+        SaveStartLevel(*m_world, level);
         Prefs::SetInt(GameMainUIManager::SHOW_AUDITION_UI, 1);
         Prefs::SetInt(StageSelectPopup::FIRST_ENTER_KEY, firstVisit ? 0 : 1);
         for (const auto& [played, stars] : bestStars) {
