@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -27,6 +28,19 @@ double ResidentMb()
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The most memory this process has had resident so far, in MB.
+double PeakResidentMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0.0;
 }
 
 // Heap bytes in use in MB: the finer figure, untouched by pages the allocator keeps.
@@ -73,6 +87,7 @@ static void BM_SoakLevelsHeadless(benchmark::State& state)
         // over the last hundred compare like with like.
         const int firstWindowEnd = std::min(100, lastLevel);
         double residentAtFirst = 0.0;
+        double peakAtFirst = 0.0;
         double windowStart = 0.0;
         double windowEnd = 0.0;
         for (int level = 1; level <= lastLevel; ++level) {
@@ -86,16 +101,19 @@ static void BM_SoakLevelsHeadless(benchmark::State& state)
             const double resident = ResidentMb();
             if (level == firstWindowEnd) {
                 residentAtFirst = resident;
+                peakAtFirst = PeakResidentMb();
             }
             windowStart += level > firstWindowEnd && level <= firstWindowEnd + 100 ? resident / 100.0 : 0.0;
             windowEnd += level > lastLevel - 100 ? resident / 100.0 : 0.0;
             GlobalEvent::DispatchEvent("SkipFunnel");
         }
         const double residentAtLast = ResidentMb();
-        std::printf("level %d: RSS %.1f MB\nlevel %d: RSS %.1f MB (%+.2f %%)\n"
+        const double peakAtLast = PeakResidentMb();
+        std::printf("level %d: RSS %.1f MB, peak so far %.1f MB\nlevel %d: RSS %.1f MB (%+.2f %%), peak so far %.1f MB (%+.2f %%)\n"
                     "mean of levels %d-%d: RSS %.1f MB; mean of levels %d-%d: RSS %.1f MB (%+.2f %%); heap in use %.1f MB\n",
-                    firstWindowEnd, residentAtFirst, lastLevel, residentAtLast,
-                    100.0 * (residentAtLast - residentAtFirst) / residentAtFirst, firstWindowEnd + 1, firstWindowEnd + 100, windowStart,
+                    firstWindowEnd, residentAtFirst, peakAtFirst, lastLevel, residentAtLast,
+                    100.0 * (residentAtLast - residentAtFirst) / residentAtFirst, peakAtLast,
+                    100.0 * (peakAtLast - peakAtFirst) / peakAtFirst, firstWindowEnd + 1, firstWindowEnd + 100, windowStart,
                     lastLevel - 99, lastLevel, windowEnd, 100.0 * (windowEnd - windowStart) / windowStart, HeapInUseMb());
         state.counters["rss_level_100_mb"] = residentAtFirst;
         state.counters["rss_last_level_mb"] = residentAtLast;

@@ -25,7 +25,7 @@ struct SdkCall {
 // the frame's files are flushed.
 class SdkCallLog {
 public:
-    static constexpr std::size_t KeptCalls = 1000;
+    static constexpr std::size_t KeptCalls = 256;
 
     explicit SdkCallLog(std::filesystem::path analyticsFile) : m_analyticsFile(std::move(analyticsFile)) {}
 
