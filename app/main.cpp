@@ -154,7 +154,7 @@ int main(int argc, char** argv)
         config.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     if (headless) {
-        QuitSignals::Install();  // Ctrl+C and a kill save and quit as closing the window does
+        QuitSignals::Install();  // Ctrl+C and SIGTERM save and quit as closing the window does
     }
     Engine engine(std::move(config));
     RenderSystem* render = engine.GetSystem<RenderSystem>();
