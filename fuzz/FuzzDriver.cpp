@@ -124,9 +124,13 @@ private:
         switch (Below(12)) {
         case 8:
         case 9:
-        case 10:
             ReplaceNumber(input, Tokens);
             return;
+        case 10: {  // a value becomes a well-formed nest, now and then deep enough to overflow a stack
+            const std::size_t depth = Below(16) == 0 ? 100000 : 1 + Below(300);
+            ReplaceNumberWith(input, std::string(depth, '[') + "1" + std::string(depth, ']'));
+            return;
+        }
         case 11:
             ChangeInsideString(input);
             return;
@@ -146,8 +150,9 @@ private:
         case 3:
             ReplaceNumber(input, Tokens);
             break;
-        case 4: {  // deep nesting
-            const std::string open(1 + Below(5000), Below(2) == 0 ? '[' : '{');
+        case 4: {  // deep nesting, now and then as deep as overflows a recursive reader's stack
+            const std::size_t depth = Below(8) == 0 ? 100000 : 1 + Below(5000);
+            const std::string open(depth, Below(2) == 0 ? '[' : '{');
             Insert(input, open);
             break;
         }
@@ -184,6 +189,12 @@ private:
     template<std::size_t N>
     void ReplaceNumber(Bytes& input, const std::string_view (&tokens)[N])
     {
+        ReplaceNumberWith(input, tokens[ExtremeNumbersFrom + Below(ExtremeNumberCount)]);
+    }
+
+    // A whole number of the text, chosen at random, becomes `replacement`.
+    void ReplaceNumberWith(Bytes& input, std::string_view replacement)
+    {
         const auto isNumberByte = [](std::uint8_t c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'e' || c == '+'; };
         std::vector<std::size_t> starts;
         for (std::size_t i = 0; i < input.size(); ++i) {
@@ -199,9 +210,8 @@ private:
         while (to < input.size() && isNumberByte(input[to])) {
             ++to;
         }
-        const std::string_view extreme = tokens[ExtremeNumbersFrom + Below(ExtremeNumberCount)];
         input.erase(input.begin() + static_cast<std::ptrdiff_t>(from), input.begin() + static_cast<std::ptrdiff_t>(to));
-        input.insert(input.begin() + static_cast<std::ptrdiff_t>(from), extreme.begin(), extreme.end());
+        input.insert(input.begin() + static_cast<std::ptrdiff_t>(from), replacement.begin(), replacement.end());
     }
 
     void ChangeInsideString(Bytes& input)

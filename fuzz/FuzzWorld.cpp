@@ -4,16 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-void FuzzFailure(std::string_view what)
-{
-    std::fprintf(stderr, "fuzz target failed: %.*s\n", static_cast<int>(what.size()), what.data());
-    std::abort();
-}
 
 FuzzWorld& FuzzWorld::Get()
 {

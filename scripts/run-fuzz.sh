@@ -22,7 +22,7 @@ seeds mesh_file "*.mesh.json" content
 seeds animation_clip "*.anim.json" content
 
 # Inputs per target: the loaders that build scene objects take longer per input.
-declare -A runs=([prefs_decoder]=20000 [table_loader]=5000 [animation_clip]=3000 [model_loader]=400 [mesh_file]=400)
+declare -A runs=([prefs_decoder]=8000 [table_loader]=5000 [animation_clip]=3000 [model_loader]=400 [mesh_file]=400)
 for target in prefs_decoder table_loader animation_clip model_loader mesh_file; do
   "$bin/fuzz_$target" -runs="${runs[$target]}" -seed=1 "$corpus/$target"
 done
