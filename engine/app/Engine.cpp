@@ -80,6 +80,7 @@ Engine::~Engine()
     // A killed engine must not write: the next store loads what the last flush left.
     Prefs::SetStore(std::make_unique<MemoryPrefsStore>());
     Log::CloseFile();
+    Paths::Reset();  // the next engine, or code running without one, starts like a new process
     g_engine = nullptr;
 }
 

@@ -47,6 +47,8 @@ void Paths::Configure(std::filesystem::path persistentData, std::filesystem::pat
 
 void Paths::SetGeneratedResources(std::filesystem::path dir) { State().generatedResources = std::move(dir); }
 
+void Paths::Reset() { State() = PathsState{}; }
+
 const std::filesystem::path& Paths::PersistentData() { return State().persistentData; }
 const std::filesystem::path& Paths::Content() { return State().content; }
 std::filesystem::path Paths::StreamingAssets() { return State().content / "streaming"; }

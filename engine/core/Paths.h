@@ -8,6 +8,7 @@ class Paths {
 public:
     static void Configure(std::filesystem::path persistentData, std::filesystem::path content);
     static void SetGeneratedResources(std::filesystem::path dir);  // default: GENERATED_RESOURCES_DIR
+    static void Reset();  // the folders of a process that configured none, as an engine leaves them
 
     [[nodiscard]] static const std::filesystem::path& PersistentData();
     [[nodiscard]] static const std::filesystem::path& Content();

@@ -35,6 +35,7 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Resources::Reset();  // load counts start at zero whatever ran before in this process
         Paths::Configure(m_data.Path(), FixtureContent());
         Paths::SetGeneratedResources(std::filesystem::path(TEST_FIXTURES_DIR) / "generated/resources");
     }
