@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/Core/Singleton/SingletonUtil.h"
 #include "framework/Event/GlobalEvent.h"
@@ -56,6 +57,7 @@ TestWorld::~TestWorld()
 {
     m_engine.reset();
     ResetProcessState();
+    PrefabRegistry::Clear();  // templates a test registered do not reach the next test in this process
     std::error_code ignored;
     std::filesystem::remove_all(m_dataDir, ignored);
 }
