@@ -12,6 +12,8 @@ for preset in default debug; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== fuzz targets under the sanitizers, a bounded number of inputs each"
+scripts/run-fuzz.sh build/debug/bin
 echo "== headless smoke run"
 build/default/bin/ballet --headless --frames 120 --data-dir "$(mktemp -d)"
 echo "== window smoke run under a virtual display"

@@ -2,9 +2,11 @@
 #include "app/RegisterGame.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
@@ -150,6 +152,9 @@ int main(int argc, char** argv)
     } else if (!headless) {
         config.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
+    if (headless) {
+        QuitSignals::Install();  // Ctrl+C and SIGTERM save and quit as closing the window does
+    }
     Engine engine(std::move(config));
     RenderSystem* render = engine.GetSystem<RenderSystem>();
     if (!headless && render == nullptr) {
@@ -189,5 +194,10 @@ int main(int argc, char** argv)
         engine.Step();
     }
     Log::Info("main: ran " + std::to_string(ran) + " frames");
+    if (headless && Prefs::HasFailedToSave()) {
+        const std::string problem = Prefs::SaveProblem();
+        Log::Error("main: progress could not be saved this session" + (problem.empty() ? "" : ": " + problem));
+        return 3;
+    }
     return script != nullptr && script->Failed() ? 1 : 0;
 }

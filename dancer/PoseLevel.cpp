@@ -23,7 +23,6 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quat.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -96,7 +95,7 @@ GameObject* Spawn(const std::string& path, Transform* parent, const char* what)
 
 }  // namespace
 
-int PoseLevel::BestStars(int level) { return Prefs::GetInt(Format(POSE_LEVEL_KEY, level), 0); }
+int PoseLevel::BestStars(int level) { return LevelFunnelStage::GetBestStars(level); }
 
 void PoseLevel::Awake()
 {

@@ -57,7 +57,7 @@ void GameDebugOptions::SetLevel(int value)
         Log::Warning("GameDebugOptions->SetLevel: a level is still loading; refused");
         return;
     }
-    const int level = std::max(value, 1);
+    const int level = std::clamp(value, 1, LevelManager::MaxLevel);
     // A replay in force would make the funnel return to the level before instead of advancing.
     levels->ResetReplayLevel();
     levels->ChangeCurLevel(level - 1);

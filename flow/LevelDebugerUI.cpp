@@ -7,6 +7,7 @@
 #include "sdk/debugpanel/DebugPanel.h"
 
 #include <memory>
+#include <optional>
 
 void LevelDebugerUI::Register()
 {
@@ -18,12 +19,12 @@ void LevelDebugerUI::OnEnable()
 {
     DestroyChild();
     LevelFunnelMgr& funnel = *LevelFunnelMgr::Instance();
-    // Asking for the last stage builds every stage before it.
-    if (funnel.GetLevelStage(m_maxIndex) == nullptr) {
+    // Asking for the last stage first lets an open stage before it take its final rows.
+    if (!funnel.GetLevelStage(m_maxIndex)) {
         Log::Warning(Format("LevelDebugerUI->OnEnable: the level table cannot build stage {0}", m_maxIndex));
     }
     for (int index = 0; index <= m_maxIndex; ++index) {
-        if (const LevelFunnelStage* stage = funnel.GetLevelStage(index)) {
+        if (const std::optional<LevelFunnelStage> stage = funnel.GetLevelStage(index)) {
             InitStage(*stage);
         }
     }

@@ -139,8 +139,8 @@ void LevelFunnelMgr::ReplayLevel(int level)
 
 std::optional<LevelFunnels_Data> LevelFunnelMgr::GetLevelFunnels(int level)
 {
-    const LevelFunnelStage* stage = GetLevelStageByLevel(level);
-    if (stage == nullptr) {
+    const std::optional<LevelFunnelStage> stage = GetLevelStageByLevel(level);
+    if (!stage) {
         return std::nullopt;
     }
     return stage->m_stageLevelFunnels[static_cast<std::size_t>(level - stage->m_start)];
@@ -152,37 +152,56 @@ std::optional<LevelFunnels_Data> LevelFunnelMgr::GetCurrentLevelFunnels()
     return levels != nullptr ? GetLevelFunnels(levels->CurLevel()) : std::nullopt;
 }
 
-const LevelFunnelStage* LevelFunnelMgr::GetLevelStage(int stageIndex)
+bool LevelFunnelMgr::EnsureLoopStagesRepeat(const LevelFunnelStageBuilder& builder)
 {
-    if (stageIndex < 0) {
-        return nullptr;
-    }
-    const LevelFunnelStageBuilder builder = Builder();
-    while (static_cast<std::size_t>(stageIndex) >= m_stages.size()) {
-        if (!builder.GenerateNormalLevelStage(m_stages)) {
-            Log::Error(Format("LevelFunnelMgr->GetLevelStage: the table {0} cannot build stage {1}; it has {2} stages",
-                              TABLE_NAME, stageIndex, m_stages.size()));
-            return nullptr;
-        }
-    }
-    return &m_stages[static_cast<std::size_t>(stageIndex)];
+    return LevelFunnelStageBuilder::EndsInFullStage(m_stages) || builder.GenerateNormalLevelStage(m_stages);
 }
 
-const LevelFunnelStage* LevelFunnelMgr::GetLevelStageByLevel(int level)
+std::optional<LevelFunnelStage> LevelFunnelMgr::GetLevelStage(int stageIndex)
 {
-    if (m_stages.empty()) {
-        return nullptr;
+    if (stageIndex < 0) {
+        return std::nullopt;
     }
-    const int lastEnd = m_stages.back().m_end;
-    if (level > lastEnd) {
-        const int target = static_cast<int>(m_stages.size()) + (level - lastEnd) / REMIND_LEVEL_COUNT_PER_STAGE + 1;
-        if (GetLevelStage(target) == nullptr) {
-            Log::Error(Format("LevelFunnelMgr->GetLevelStageByLevel: no stage can be built for level {0}", level));
-        }
+    const auto index = static_cast<std::size_t>(stageIndex);
+    if (index < m_stages.size()) {
+        return m_stages[index];
     }
-    const auto it = std::find_if(m_stages.begin(), m_stages.end(),
-                                 [level](const LevelFunnelStage& stage) { return stage.HoldsLevel(level); });
-    return it == m_stages.end() ? nullptr : &*it;
+    const LevelFunnelStageBuilder builder = Builder();
+    const bool repeats = EnsureLoopStagesRepeat(builder);
+    if (repeats && index < m_stages.size()) {
+        return m_stages[index];
+    }
+    std::optional<LevelFunnelStage> stage = repeats ? builder.LoopStage(m_stages, index) : std::nullopt;
+    if (!stage) {
+        Log::Error(Format("LevelFunnelMgr->GetLevelStage: the table {0} cannot build stage {1}", TABLE_NAME, stageIndex));
+    }
+    return stage;
+}
+
+std::optional<LevelFunnelStage> LevelFunnelMgr::GetLevelStageByLevel(int level)
+{
+    if (m_stages.empty() || level < 1) {
+        return std::nullopt;
+    }
+    const auto held = [this, level]() -> std::optional<LevelFunnelStage> {
+        const auto it = std::find_if(m_stages.begin(), m_stages.end(),
+                                     [level](const LevelFunnelStage& stage) { return stage.HoldsLevel(level); });
+        return it == m_stages.end() ? std::nullopt : std::optional<LevelFunnelStage>(*it);
+    };
+    if (level <= m_stages.back().m_end) {
+        return held();
+    }
+    const LevelFunnelStageBuilder builder = Builder();
+    const bool repeats = EnsureLoopStagesRepeat(builder);
+    if (repeats && level <= m_stages.back().m_end) {
+        return held();
+    }
+    std::optional<LevelFunnelStage> stage =
+        repeats ? builder.LoopStage(m_stages, LevelFunnelStageBuilder::LoopStageIndexOf(m_stages, level)) : std::nullopt;
+    if (!stage) {
+        Log::Error(Format("LevelFunnelMgr->GetLevelStageByLevel: no stage can be built for level {0}", level));
+    }
+    return stage;
 }
 
 int LevelFunnelMgr::GetLevelCountByLevelType(EGameType gameType, int level) const

@@ -38,9 +38,11 @@ public:
     [[nodiscard]] std::optional<LevelFunnels_Data> GetLevelFunnels(int level);
     [[nodiscard]] std::optional<LevelFunnels_Data> GetLevelFunnelsByLevel(int level) { return GetLevelFunnels(level); }
     [[nodiscard]] std::optional<LevelFunnels_Data> GetCurrentLevelFunnels();
-    // Stages never move once built; none when the table cannot build that far.
-    [[nodiscard]] const LevelFunnelStage* GetLevelStage(int stageIndex);
-    [[nodiscard]] const LevelFunnelStage* GetLevelStageByLevel(int level);
+    // None when the table cannot build that far. The stages up to the first on-demand build are
+    // kept; the loop stages beyond repeat and are computed when asked for, so a lookup costs the
+    // same at any level.
+    [[nodiscard]] std::optional<LevelFunnelStage> GetLevelStage(int stageIndex);
+    [[nodiscard]] std::optional<LevelFunnelStage> GetLevelStageByLevel(int level);
     [[nodiscard]] int GetLevelCountByLevelType(EGameType gameType, int level) const;
 
     // Of the row started last.
@@ -49,6 +51,7 @@ public:
     [[nodiscard]] std::string WinAnimatorName() const;
 
     [[nodiscard]] int TotalLevelCount() const { return static_cast<int>(m_runtimeLevelFunnels.size()); }
+    // The stages kept: those of the table and of the first on-demand build.
     [[nodiscard]] const std::deque<LevelFunnelStage>& Stages() const { return m_stages; }
     [[nodiscard]] int LevelFunnelOffset() const { return m_levelFunnelOffset; }
     [[nodiscard]] int FailCount() const { return m_failCount; }
@@ -77,6 +80,9 @@ public:
 private:
     void LoadTable();
     void InitStages();
+    // Runs the first on-demand build once, after which later stages can be computed; false when
+    // the table cannot build one.
+    bool EnsureLoopStagesRepeat(const LevelFunnelStageBuilder& builder);
     [[nodiscard]] LevelFunnelStageBuilder Builder() const;
     [[nodiscard]] static PosterType StagePosterType(int endLevel, int stageNumber);
     [[nodiscard]] bool RefuseWhileLoading(const std::string& operation) const;

@@ -4,6 +4,36 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+int ClampedStars(int level, int stored)
+{
+    const int stars = std::clamp(stored, 0, LevelFunnelStage::MaxStars);
+    if (stars != stored) {
+        Log::Warning(Format("LevelFunnelStage->GetBestStars: level {0} has {1} stars saved; read as {2}", level, stored, stars));
+    }
+    return stars;
+}
+
+// The level a key's number names, written as Format writes it (no sign, no leading zero); none for
+// any other text.
+std::optional<int> LevelOfKey(std::string_view digits)
+{
+    int level = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || digits[0] == '0' ||
+        digits[0] == '-') {
+        return std::nullopt;
+    }
+    return level;
+}
+
+}  // namespace
+
 bool LevelFunnelStage::NeedShowStar(int index, int& starCount) const
 {
     starCount = 0;
@@ -20,14 +50,25 @@ bool LevelFunnelStage::NeedShowStar(int index, int& starCount) const
     return true;
 }
 
-int LevelFunnelStage::GetStageAllStars(int endLevel) const
+std::int64_t LevelFunnelStage::GetStageAllStars(int endLevel) const
 {
-    int stars = 0;
-    const int last = endLevel < m_end ? endLevel : m_end;  // only this stage's own levels
-    for (int level = m_start; level <= last; ++level) {
-        stars += GetBestStars(level);
-    }
-    return stars;
+    return SumBestStars(m_start, std::min(endLevel, m_end));  // only this stage's own levels
 }
 
-int LevelFunnelStage::GetBestStars(int level) { return Prefs::GetInt(Format("Pose_Level_{0}", level), 0); }
+int LevelFunnelStage::GetBestStars(int level) { return ClampedStars(level, Prefs::GetInt(Format(BEST_STARS_KEY, level), 0)); }
+
+std::int64_t LevelFunnelStage::SumBestStars(int first, int last)
+{
+    std::int64_t stars = 0;
+    if (first > last) {
+        return stars;
+    }
+    const std::string prefix = Format(BEST_STARS_KEY, "");
+    Prefs::VisitInts(prefix, [&](std::string_view key, int value) {
+        const std::optional<int> level = LevelOfKey(key.substr(prefix.size()));
+        if (level && *level >= first && *level <= last) {
+            stars += ClampedStars(*level, value);
+        }
+    });
+    return stars;
+}

@@ -2,6 +2,9 @@
 
 #include "engine/core/Format.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -103,6 +106,54 @@ bool LevelFunnelStageBuilder::GenerateNormalLevelStage(std::deque<LevelFunnelSta
         open->m_stageLevelFunnels.resize(continuedRows);
     }
     return closedAny;
+}
+
+bool LevelFunnelStageBuilder::EndsInFullStage(const std::deque<LevelFunnelStage>& stages)
+{
+    return !stages.empty() && RowCount(stages.back()) == StageSize;
+}
+
+std::vector<const LevelFunnels_Data*> LevelFunnelStageBuilder::OnDemandRows() const
+{
+    std::vector<const LevelFunnels_Data*> taken;
+    for (std::size_t i = FirstLoopRow; i < m_rows.size(); ++i) {
+        if (m_rows[i].game_types <= EGameType::Take_Photo) {
+            taken.push_back(&m_rows[i]);
+        }
+    }
+    return taken;
+}
+
+std::optional<LevelFunnelStage> LevelFunnelStageBuilder::LoopStage(const std::deque<LevelFunnelStage>& stages,
+                                                                   std::size_t index) const
+{
+    if (!EndsInFullStage(stages) || index < stages.size()) {
+        return std::nullopt;
+    }
+    // Each build starts a fresh stage and walks the taken rows from the first, closing one stage
+    // per ten rows and dropping the rest, so build after build holds the same stages.
+    const std::vector<const LevelFunnels_Data*> taken = OnDemandRows();
+    const std::size_t perBuild = taken.size() / StageSize;
+    const std::size_t after = index - stages.size();
+    const std::int64_t start = std::int64_t{stages.back().m_end} + 1 + std::int64_t{StageSize} * static_cast<std::int64_t>(after);
+    if (perBuild == 0 || start + StageSize - 1 > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    LevelFunnelStage stage = StageFrom(static_cast<int>(start));
+    const std::size_t first = (after % perBuild) * StageSize;
+    for (std::size_t k = first; k < first + StageSize; ++k) {
+        stage.m_stageLevelFunnels.push_back(*taken[k]);
+    }
+    stage.m_loopLevel = true;
+    // A build numbers the first stage it closes by the count of stages before it: its own index.
+    Close(stage, static_cast<int>(std::min<std::size_t>(index, std::numeric_limits<int>::max())));
+    return stage;
+}
+
+std::size_t LevelFunnelStageBuilder::LoopStageIndexOf(const std::deque<LevelFunnelStage>& stages, int level)
+{
+    const std::int64_t beyond = std::int64_t{level} - stages.back().m_end - 1;
+    return stages.size() + static_cast<std::size_t>(beyond / StageSize);
 }
 
 int LevelFunnelStageBuilder::CountLoopRows(EGameType lastTaken) const

@@ -2,7 +2,9 @@
 #include "flow/LevelFunnelStage.h"
 
 #include <deque>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,17 @@ public:
     // table cannot close another stage.
     bool GenerateNormalLevelStage(std::deque<LevelFunnelStage>& stages) const;
 
+    // Whether `stages` end in a full stage, as they do once an on-demand build ran: from there on
+    // every build adds the same stages again, so any later stage can be computed instead of built.
+    [[nodiscard]] static bool EndsInFullStage(const std::deque<LevelFunnelStage>& stages);
+    // The stage at `index` (at or after stages.size()) of the builds that would follow `stages`,
+    // which must end in a full stage; computed in the same time and memory at any index. None when
+    // the table cannot build it.
+    [[nodiscard]] std::optional<LevelFunnelStage> LoopStage(const std::deque<LevelFunnelStage>& stages,
+                                                            std::size_t index) const;
+    // The index LoopStage needs for a level beyond the last of `stages`.
+    [[nodiscard]] static std::size_t LoopStageIndexOf(const std::deque<LevelFunnelStage>& stages, int level);
+
     // The table's faults that stop the sequence from going on forever; empty when there are none.
     [[nodiscard]] std::vector<std::string> CheckTable(const std::deque<LevelFunnelStage>& stages) const;
 
@@ -32,6 +45,7 @@ public:
 
 private:
     [[nodiscard]] int CountLoopRows(EGameType lastTaken) const;
+    [[nodiscard]] std::vector<const LevelFunnels_Data*> OnDemandRows() const;
     void Close(LevelFunnelStage& stage, int stageNumber) const;
 
     const std::vector<LevelFunnels_Data>& m_rows;

@@ -1,17 +1,31 @@
 #include "flow/LevelManager.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/SceneLoader.h"
 
+#include <algorithm>
+
 void LevelManager::Awake() { m_instance = Handle<LevelManager>(this); }
 
 void LevelManager::Init()
 {
-    m_curLevel = Prefs::GetInt(LEVEL_KEY, 1);
-    m_previousLevel = Prefs::GetInt(PREVIOUS_LEVEL_KEY, 0);
+    m_curLevel = ReadLevel(LEVEL_KEY, 1, 1);
+    m_previousLevel = ReadLevel(PREVIOUS_LEVEL_KEY, 0, 0);
+}
+
+int LevelManager::ReadLevel(const std::string& key, int fallback, int lowest)
+{
+    const int stored = Prefs::GetInt(key, fallback);
+    const int level = std::clamp(stored, lowest, MaxLevel);
+    if (level != stored) {
+        Log::Warning(Format("LevelManager->Init: saved \"{0}\" {1} is out of range; reads as {2}", key, stored, level));
+        Prefs::SetInt(key, level);  // so every reader of the key sees the level in play
+    }
+    return level;
 }
 
 int LevelManager::CurLevel()
@@ -50,7 +64,7 @@ void LevelManager::ResetReplayLevel()
     m_replayLevel = 0;
 }
 
-void LevelManager::NextLevel() { ChangeCurLevel(m_curLevel + 1); }
+void LevelManager::NextLevel() { ChangeCurLevel(std::min(m_curLevel + 1, MaxLevel)); }
 
 void LevelManager::ChangeCurLevel(int level)
 {

@@ -17,6 +17,10 @@ public:
     static constexpr int AutoShowShopUILevel = 3;
     static constexpr int UnlockUINoRvLevel = 3;
 
+    // The highest level a save may hold: far beyond play, and low enough that the next level and
+    // every star total stay far from overflowing. A saved level beyond it reads as this one.
+    static constexpr int MaxLevel = 100'000'000;
+
     static inline const std::string LEVEL_KEY = "LEVEL";
     static inline const std::string PREVIOUS_LEVEL_KEY = "PreviousLevel";
 
@@ -24,6 +28,8 @@ public:
 
     void Awake() override;
 
+    // Reads the saved levels; one out of range (a damaged or edited save) is brought into range,
+    // stored so, and logged.
     void Init();
 
     // The level in play: the replay level while a replay is in force. A replay of the current level
@@ -51,6 +57,7 @@ public:
 
 private:
     void StoreLevels() const;
+    [[nodiscard]] static int ReadLevel(const std::string& key, int fallback, int lowest);
 
     static inline Handle<LevelManager> m_instance;
 

@@ -14,7 +14,9 @@
 #include "services/player/PlayerDataMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace {
@@ -113,12 +115,10 @@ int LeadBoardManager::GetAllStars()
     if (levels == nullptr || funnel == nullptr) {
         return 0;
     }
-    const int current = levels->StageUnlockLevel();
-    int stars = 0;
-    for (const LevelFunnelStage& stage : funnel->Stages()) {
-        stars += stage.GetStageAllStars(current);
-    }
-    return stars;
+    // Every level up to the current one lies in a stage, so the sum runs over the saved stars
+    // themselves rather than over stages, which are not all built.
+    const std::int64_t stars = LevelFunnelStage::SumBestStars(1, levels->StageUnlockLevel());
+    return static_cast<int>(std::min<std::int64_t>(stars, std::numeric_limits<int>::max()));
 }
 
 RankUserInfo LeadBoardManager::GetPlayerRankInfos(int level) const

@@ -473,8 +473,8 @@ void LeaderBoardPup::OnExitButton()
 PosterType LeaderBoardPup::getCurrentPosterType(int level)
 {
     LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
-    const LevelFunnelStage* stage = funnel != nullptr ? funnel->GetLevelStageByLevel(level) : nullptr;
-    return stage != nullptr ? stage->m_posterType : PosterType::None;
+    const std::optional<LevelFunnelStage> stage = funnel != nullptr ? funnel->GetLevelStageByLevel(level) : std::nullopt;
+    return stage ? stage->m_posterType : PosterType::None;
 }
 
 LeaboardBarItem* LeaderBoardPup::RewardBar() const

@@ -31,8 +31,9 @@ static void BM_ColdStartToFirstLevel(benchmark::State& state)
 }
 BENCHMARK(BM_ColdStartToFirstLevel)->Unit(benchmark::kMillisecond);
 
-// The lookup of a level far beyond the table, which builds the loop stages up to it on demand.
-static void BM_LevelLookupBuildsStagesOnDemand(benchmark::State& state)
+// The lookup of a level far beyond the table: the loop stages repeat, so the stage asked for is
+// computed, in the same time at level 1,000 as at level 100,000,000.
+static void BM_LevelLookupFarBeyondTheTable(benchmark::State& state)
 {
     TestWorldOptions options;
     options.content = GameContent();
@@ -44,4 +45,4 @@ static void BM_LevelLookupBuildsStagesOnDemand(benchmark::State& state)
         benchmark::DoNotOptimize(funnel->GetLevelFunnels(static_cast<int>(state.range(0))));
     }
 }
-BENCHMARK(BM_LevelLookupBuildsStagesOnDemand)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelLookupFarBeyondTheTable)->Arg(1000)->Arg(10000)->Arg(10'000'000)->Arg(100'000'000)->Unit(benchmark::kMicrosecond);

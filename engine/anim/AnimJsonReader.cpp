@@ -1,5 +1,6 @@
 #include "engine/anim/AnimJsonReader.h"
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 
 namespace engine::detail {
@@ -8,10 +9,11 @@ AnimJsonReader::AnimJsonReader(const Json& object, std::string prefix) : m_objec
 
 std::optional<AnimJsonReader::Json> AnimJsonReader::Parse(const std::vector<std::uint8_t>& bytes, std::string_view prefix)
 {
-    Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error(std::string(prefix) + ": malformed JSON");
-        return std::nullopt;
+    std::string error;
+    std::optional<Json> json =
+        BoundedJson::Parse<Json>(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    if (!json) {
+        Log::Error(std::string(prefix) + ": " + error);
     }
     return json;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
+#include "engine/app/SaveProblemNotice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Directory.h"
 #include "engine/input/InputSystem.h"
@@ -65,6 +67,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     AddSystem(std::make_unique<engine::detail::UiSystem>());
     AddSystem(std::make_unique<engine::detail::AnimationSystem>());
     AddSystem(std::make_unique<engine::detail::EffectsSystem>());
+    AddSystem(std::make_unique<SaveProblemNotice>());
 }
 
 Engine::~Engine()
@@ -134,6 +137,10 @@ void Engine::Step()
         return;
     }
     // 1. Begin.
+    if (QuitSignals::Received() && !Application::QuitRequested()) {
+        Log::Info("Engine->Step: asked to quit by a signal");
+        Application::Quit();
+    }
     float dt = m_config.fixedStep;
     if (!m_config.headless) {
         const double now = m_config.clock->RealSeconds();

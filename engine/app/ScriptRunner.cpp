@@ -128,8 +128,20 @@ ScriptRunner::ScriptRunner(std::string text, std::string name) : m_name(std::mov
     while (std::getline(in, line)) {
         ++number;
         auto words = SplitWords(line);
+        if (words.size() == 2 && words[0] == "expect-log") {
+            m_expectedLogTexts.insert(words[1]);
+        }
         if (!words.empty()) {
             m_commands.push_back({number, std::move(words)});
+        }
+    }
+}
+
+void ScriptRunner::NoteLogLine(const LogLine& line)
+{
+    for (const std::string& text : m_expectedLogTexts) {
+        if (!m_seenLogTexts.contains(text) && line.text.find(text) != std::string::npos) {
+            m_seenLogTexts.insert(text);
         }
     }
 }
@@ -367,7 +379,7 @@ void ScriptRunner::Execute(const Command& command)
         }
         return;
     } else if (word == "expect-log" && w.size() == 2) {
-        if (!m_log.Contains(w[1])) {
+        if (!m_seenLogTexts.contains(w[1])) {
             Fail(command, "no log line contains \"" + w[1] + "\"");
         }
         return;

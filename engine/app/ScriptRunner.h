@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ private:
     void Execute(const Command& command);
     [[nodiscard]] bool WaitIsOver();
     void Fail(const Command& command, const std::string& message);
+    void NoteLogLine(const LogLine& line);
 
     std::string m_name;
     std::vector<Command> m_commands;
@@ -63,5 +65,9 @@ private:
     Wait m_wait;
     const Command* m_waitingCommand = nullptr;
     int m_failures = 0;
-    LogCapture m_log;
+    // Only whether each text an "expect-log" asks for was logged is kept, not the lines: a script
+    // may run for thousands of levels.
+    std::set<std::string> m_expectedLogTexts;
+    std::set<std::string> m_seenLogTexts;
+    LogCapture m_log{[this](const LogLine& line) { NoteLogLine(line); }};
 };

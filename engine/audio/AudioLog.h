@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/NamedEnum.h"
+#include "engine/core/RecentRecord.h"
 
 #include <cstdint>
 #include <string>
@@ -16,10 +17,13 @@ struct AudioLogEntry {
     std::string group;   // the source's mixer group; "" when unrouted
 };
 
-// Every audio source action in order, for tests to read back.
+// The audio source actions in order, for tests to read back: the newest ones, at least KeptEntries
+// of them, so a long session keeps its memory flat.
 class AudioLog {
 public:
-    void Record(AudioLogEntry entry) { m_entries.push_back(std::move(entry)); }
+    static constexpr std::size_t KeptEntries = 1000;
+
+    void Record(AudioLogEntry entry) { AppendRecent(m_entries, std::move(entry), KeptEntries); }
     void Clear() { m_entries.clear(); }
 
     [[nodiscard]] const std::vector<AudioLogEntry>& Entries() const { return m_entries; }

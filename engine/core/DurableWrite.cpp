@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace engine::detail {
@@ -95,6 +97,29 @@ bool RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
     }
     error = Reason("cannot rename " + from.string() + " to", to, errno);
     return false;
+}
+
+bool ReplaceWithCopyOf(const std::filesystem::path& source, const std::filesystem::path& target, std::string& error)
+{
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    ::unlink(temp.c_str());
+    if (::link(source.c_str(), temp.c_str()) != 0) {
+        std::ifstream in(source, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            error = Reason("cannot read", source, errno);
+            return false;
+        }
+        if (!WriteSyncedTemp(temp, bytes, error)) {
+            return false;
+        }
+    }
+    if (!RenameReplacing(temp, target, error)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool SyncDirectory(const std::filesystem::path& dir, std::string& error)

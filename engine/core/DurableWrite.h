@@ -14,6 +14,11 @@ namespace engine::detail {
 [[nodiscard]] bool RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
                                    std::string& error);
 
+// Makes `target` a copy of `source` without a moment in which `target` is missing: a hard link
+// when the file system has them, else a synced copy, named `target`.tmp and renamed over `target`.
+[[nodiscard]] bool ReplaceWithCopyOf(const std::filesystem::path& source, const std::filesystem::path& target,
+                                     std::string& error);
+
 // Syncs a folder so renames inside it survive a power loss.
 [[nodiscard]] bool SyncDirectory(const std::filesystem::path& dir, std::string& error);
 

@@ -50,7 +50,7 @@ void Log::Write(ELogLevel level, std::string_view text)
         *state.file << '[' << state.frame << ' ' << LevelName(level) << "] " << text << '\n';
     }
     for (LogCapture* capture : state.captures) {
-        capture->m_lines.push_back(LogLine{level, state.frame, std::string(text)});
+        capture->Take(LogLine{level, state.frame, std::string(text)});
     }
 }
 
@@ -80,6 +80,17 @@ void Log::Flush()
 }
 
 LogCapture::LogCapture() { State().captures.push_back(this); }
+
+LogCapture::LogCapture(LineHandler onLine) : m_onLine(std::move(onLine)) { State().captures.push_back(this); }
+
+void LogCapture::Take(LogLine line)
+{
+    if (m_onLine) {
+        m_onLine(line);
+    } else {
+        m_lines.push_back(std::move(line));
+    }
+}
 
 LogCapture::~LogCapture()
 {

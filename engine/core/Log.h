@@ -34,10 +34,14 @@ public:
     static const char* LevelName(ELogLevel level);
 };
 
-// Collects every line written while it lives; tests read it back.
+// Collects every line written while it lives; tests read it back. Given a function, it hands each
+// line to it instead and keeps none, so a capture that lives as long as the game stays small.
 class LogCapture {
 public:
+    using LineHandler = std::function<void(const LogLine& line)>;
+
     LogCapture();
+    explicit LogCapture(LineHandler onLine);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -52,5 +56,8 @@ public:
 
 private:
     friend class Log;
+    void Take(LogLine line);
+
     std::vector<LogLine> m_lines;
+    LineHandler m_onLine;
 };

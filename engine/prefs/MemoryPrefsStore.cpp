@@ -36,9 +36,17 @@ void MemoryPrefsStore::DeleteAll()
     }
 }
 
+void MemoryPrefsStore::VisitPrefix(std::string_view prefix, const Visitor& visit) const
+{
+    for (auto it = m_values.lower_bound(prefix); it != m_values.end() && it->first.starts_with(prefix); ++it) {
+        visit(it->first, it->second);
+    }
+}
+
 bool MemoryPrefsStore::Flush()
 {
     if (!Persist(m_values)) {
+        ++m_failedFlushCount;
         return false;
     }
     m_dirty = false;

@@ -9,8 +9,12 @@ public:
     void Delete(std::string_view key) override;
     void DeleteAll() override;
 
+    void VisitPrefix(std::string_view prefix, const Visitor& visit) const override;
+
     [[nodiscard]] bool IsDirty() const override { return m_dirty; }
     bool Flush() final;
+    [[nodiscard]] std::string SaveProblem() const override { return {}; }
+    [[nodiscard]] int FailedFlushCount() const final { return m_failedFlushCount; }
 
     [[nodiscard]] const PrefsMap& Snapshot() const { return m_values; }
     void Load(PrefsMap values);  // replaces every value; the store is clean afterwards
@@ -24,4 +28,5 @@ private:
     PrefsMap m_values;
     bool m_dirty = false;
     int m_flushCount = 0;
+    int m_failedFlushCount = 0;
 };

@@ -63,6 +63,15 @@ std::string Prefs::GetString(std::string_view key, std::string_view def)
 
 void Prefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
 
+void Prefs::VisitInts(std::string_view prefix, const std::function<void(std::string_view key, int value)>& visit)
+{
+    Store().VisitPrefix(prefix, [&visit](std::string_view key, const PrefsValue& value) {
+        if (const int* number = std::get_if<int>(&value)) {
+            visit(key, *number);
+        }
+    });
+}
+
 bool Prefs::HasKey(std::string_view key) { return Store().Find(key) != nullptr; }
 void Prefs::DeleteKey(std::string_view key) { Store().Delete(key); }
 void Prefs::DeleteAll() { Store().DeleteAll(); }
@@ -79,3 +88,5 @@ void Prefs::FlushIfDirty()
 }
 
 bool Prefs::IsDirty() { return Store().IsDirty(); }
+std::string Prefs::SaveProblem() { return Store().SaveProblem(); }
+bool Prefs::HasFailedToSave() { return Store().FailedFlushCount() > 0; }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/prefs/IPrefsStore.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
     [[nodiscard]] static std::string GetString(std::string_view key, std::string_view def = "");
     static void SetString(std::string_view key, std::string_view value);
 
+    // Every int whose key starts with `prefix` (other types are passed over), in key order, in time
+    // proportional to the number of such keys rather than to the keys one could form.
+    static void VisitInts(std::string_view prefix, const std::function<void(std::string_view key, int value)>& visit);
+
     [[nodiscard]] static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
@@ -27,4 +32,8 @@ public:
     [[nodiscard]] static IPrefsStore* GetStore();               // never null
     static void FlushIfDirty();                                 // end of frame, focus loss, quit
     [[nodiscard]] static bool IsDirty();
+    // Why saving fails now, for the player; empty while it works.
+    [[nodiscard]] static std::string SaveProblem();
+    // Whether any save of this session failed, also one that later worked again.
+    [[nodiscard]] static bool HasFailedToSave();
 };

@@ -46,8 +46,26 @@ JSON_FIELDS(BoneMeshBlendFields, name, parts, bendY);
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::optional<Mesh> MakeShape(const BoneMeshPartFields& part)
+// Counts a file gives are capped far above what a part needs, so a damaged file cannot ask for
+// more memory than a device has.
+constexpr int MaxSegments = 128;        // a curved shape's segments round
+constexpr int MaxPlaneSegments = 256;   // a plane's subdivisions a side
+constexpr int MaxSubMesh = 15;          // the highest sub-mesh index
+constexpr int MaxVertices = 1'000'000;  // of one mesh file, all parts together
+constexpr std::size_t MaxBlendShapes = 64;
+
+int Capped(int value, int cap, const std::string& what)
 {
+    if (value <= cap) {
+        return value;
+    }
+    Log::Warning("BoneMeshFile->Build: " + what + " " + std::to_string(value) + " capped to " + std::to_string(cap));
+    return cap;
+}
+
+std::optional<Mesh> MakeShape(BoneMeshPartFields part, const std::string& partName)
+{
+    part.segments = Capped(part.segments, part.shape == "plane" ? MaxPlaneSegments : MaxSegments, partName + ": segments");
     const int segments = std::max(part.segments, 3);
     if (part.shape == "capsule") {
         return MeshBuilder::Capsule(part.radius0, part.radius1, part.length, segments);
@@ -153,7 +171,7 @@ Mesh BoneMeshFile::Build(const Transform& space, const BoneFinder& findBone, boo
         BoneMeshPartFields part;
         ReadJson(entry, part);
         const std::string partName = m_path + ": part " + std::to_string(partRanges.size() - 1);
-        const std::optional<Mesh> shape = MakeShape(part);
+        const std::optional<Mesh> shape = MakeShape(part, partName);
         if (!shape) {
             Log::Warning("BoneMeshFile->Build: " + partName + " has an unknown shape \"" + part.shape + "\"");
             continue;
@@ -176,7 +194,7 @@ Mesh BoneMeshFile::Build(const Transform& space, const BoneFinder& findBone, boo
         how.placement = boneInSpace * PartPlacement(part);
         how.color = *color;
         how.uvRegion = Rect{part.uv.x, part.uv.y, part.uv.z, part.uv.w};
-        how.subMesh = std::max(part.subMesh, 0);
+        how.subMesh = Capped(std::max(part.subMesh, 0), MaxSubMesh, partName + ": subMesh");
         if (skinned) {
             const auto known = std::find_if(bones.begin(), bones.end(), [bone](const Handle<Transform>& b) { return b.Get() == bone; });
             how.bone = static_cast<int>(known - bones.begin());
@@ -185,13 +203,23 @@ Mesh BoneMeshFile::Build(const Transform& space, const BoneFinder& findBone, boo
                 bindPoses.push_back(glm::inverse(boneInSpace));
             }
         }
+        if (vertexCount + shape->GetVertexCount() > MaxVertices) {
+            Log::Warning("BoneMeshFile->Build: " + partName + " and the parts after it left out: more than " +
+                         std::to_string(MaxVertices) + " vertices");
+            break;
+        }
         builder.Add(*shape, how);
         partRanges.back().second = shape->GetVertexCount();
         vertexCount += shape->GetVertexCount();
     }
     Mesh mesh = builder.Build(m_path, std::move(bindPoses));
     const Json* blends = FindArray(m_json, "blendShapes", m_path);
+    std::size_t blendCount = 0;
     for (const Json& entry : blends != nullptr ? *blends : Json::array()) {
+        if (++blendCount > MaxBlendShapes) {
+            Log::Warning("BoneMeshFile->Build: " + m_path + ": blend shapes beyond " + std::to_string(MaxBlendShapes) + " left out");
+            break;
+        }
         BoneMeshBlendFields blend;
         ReadJson(entry, blend);
         AddBend(mesh, blend, partRanges, m_path);

@@ -21,6 +21,8 @@ class Transform;
 // Shapes and their sizes (MeshBuilder): capsule (radius0, radius1, length), sphere (radius),
 // ellipsoid (radii), box (size), disc (radius), cone (radius, height), quad and plane (extent;
 // a plane has `segments` subdivisions a side); curved shapes take `segments` (at least 3).
+// Counts beyond what a mesh needs are capped with a log line: `segments` at 128 (a plane's at 256),
+// `subMesh` at 15, 64 blend shapes and a million vertices a file.
 // A blend shape at full weight lifts each vertex of its parts by bendY times the square of its
 // sideways distance from the parts' centre, relative to their half width: a mouth that smiles for a
 // positive bendY and frowns for a negative one.

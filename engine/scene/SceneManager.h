@@ -39,5 +39,5 @@ public:
     static int SceneCount();
     static Event<Scene>& SceneLoaded();
     static Event<Scene>& SceneUnloaded();
-    static const std::vector<SceneTraceEntry>& Trace();
+    static const std::vector<SceneTraceEntry>& Trace();  // the newest loads and unloads, at least 1000
 };

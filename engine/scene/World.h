@@ -94,6 +94,8 @@ public:
     void UnloadSceneNow(SceneData& scene);
     void QueueSceneOp(PendingSceneOp op) { m_sceneOps.push_back(std::move(op)); }
     void RunSceneOps();
+    // The newest scene loads and unloads, at least KeptTraceEntries of them.
+    static constexpr std::size_t KeptTraceEntries = 1000;
     std::vector<SceneTraceEntry>& Trace() { return m_trace; }
     Event<Scene>& SceneLoadedEvent() { return m_sceneLoaded; }
     Event<Scene>& SceneUnloadedEvent() { return m_sceneUnloaded; }

@@ -1,4 +1,5 @@
 #include "engine/scene/World.h"
+#include "engine/core/RecentRecord.h"
 
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
@@ -82,7 +83,7 @@ Scene World::LoadSceneNow(std::string_view name, ELoadSceneMode mode)
     if (mode == ELoadSceneMode::Single || m_activeScene == 0) {
         m_activeScene = id;
     }
-    m_trace.push_back({Time::FrameCount(), "load", std::string(name)});
+    AppendRecent(m_trace, SceneTraceEntry{Time::FrameCount(), "load", std::string(name)}, KeptTraceEntries);
     m_sceneLoaded.Invoke(Scene{id});
     return Scene{id};
 }
@@ -112,7 +113,7 @@ void World::UnloadSceneNow(SceneData& scene)
             m_activeScene = PersistentSceneId();
         }
     }
-    m_trace.push_back({Time::FrameCount(), "unload", name});
+    AppendRecent(m_trace, SceneTraceEntry{Time::FrameCount(), "unload", name}, KeptTraceEntries);
     m_sceneUnloaded.Invoke(Scene{id});
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/publisher/ConsentStore.h"
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/File.h"
 #include "engine/core/Log.h"
 
@@ -11,7 +12,8 @@ ConsentStore::ConsentStore(std::filesystem::path file) : m_file(std::move(file))
         return;
     }
     const auto text = File::ReadAllText(m_file);
-    const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    std::string error;
+    const auto json = BoundedJson::Parse<nlohmann::json>(text.value_or(""), error).value_or(nlohmann::json());
     const auto consent = json.is_object() ? json.find("consent") : json.end();
     if (!json.is_object() || consent == json.end() || !consent->is_number_integer() || consent->get<int>() < 0 || consent->get<int>() > 4) {
         Log::Warning("ConsentStore->Load: " + m_file.string() + " holds no consent 0 to 4; using UNKNOWN");

@@ -1,11 +1,15 @@
 #include "sdk/publisher/SdkCallLog.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RecentRecord.h"
 
-#include <algorithm>
 #include <fstream>
 
-void SdkCallLog::Record(SdkCall call) { m_calls.push_back(std::move(call)); }
+void SdkCallLog::Record(SdkCall call)
+{
+    ++m_counts[call.name];
+    AppendRecent(m_calls, std::move(call), KeptCalls);
+}
 
 void SdkCallLog::RecordAnalytics(SdkCall call, const std::string& utc)
 {
@@ -40,5 +44,6 @@ void SdkCallLog::Flush()
 
 int SdkCallLog::Count(std::string_view name) const
 {
-    return static_cast<int>(std::count_if(m_calls.begin(), m_calls.end(), [name](const SdkCall& c) { return c.name == name; }));
+    const auto it = m_counts.find(name);
+    return it == m_counts.end() ? 0 : it->second;
 }

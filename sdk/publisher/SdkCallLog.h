@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,21 +19,28 @@ struct SdkCall {
     std::optional<int> target;        // CustomEvent
 };
 
-// Every SDK call in order. Analytics calls also become one info log line each and one JSON line
-// appended to the analytics file when the frame's files are flushed.
+// The SDK calls in order: the most recent ones kept in full (at least KeptCalls of them), and a
+// count of every call by name since the start, so a long session keeps its memory flat. Analytics
+// calls also become one info log line each and one JSON line appended to the analytics file when
+// the frame's files are flushed.
 class SdkCallLog {
 public:
+    static constexpr std::size_t KeptCalls = 256;
+
     explicit SdkCallLog(std::filesystem::path analyticsFile) : m_analyticsFile(std::move(analyticsFile)) {}
 
     void Record(SdkCall call);
     void RecordAnalytics(SdkCall call, const std::string& utc);
     void Flush();  // appends the pending lines; none written without a file
 
+    // The kept calls, oldest first: all of them until there are twice KeptCalls, then the newest
+    // KeptCalls at least.
     [[nodiscard]] const std::vector<SdkCall>& Calls() const { return m_calls; }
-    [[nodiscard]] int Count(std::string_view name) const;
+    [[nodiscard]] int Count(std::string_view name) const;  // every call of that name, kept or not
 
 private:
     std::filesystem::path m_analyticsFile;  // empty: keep no file
     std::vector<SdkCall> m_calls;
+    std::map<std::string, int, std::less<>> m_counts;
     std::string m_pendingLines;
 };

@@ -1,4 +1,5 @@
 #include "services/config/GLDCfgMgr.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "framework/Core/Singleton/SingletonUtil.h"
 
@@ -38,13 +39,15 @@ std::optional<nlohmann::ordered_json> GLDCfgMgr::LoadTableJson(const std::string
     if (!asset) {
         return std::nullopt;
     }
-    auto json = nlohmann::ordered_json::parse(asset->GetText(), nullptr, /*allow_exceptions=*/false);
+    std::string error;
+    auto json = BoundedJson::Parse(asset->GetText(), error);
     Resources::UnloadAsset(asset);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("GLDCfgMgr->LoadGameConfig: table " + configName + " is not a JSON object; not loaded");
+    if (!json || !json->is_object()) {
+        Log::Error("GLDCfgMgr->LoadGameConfig: table " + configName + " is not a JSON object" +
+                   (error.empty() ? "" : " (" + error + ")") + "; not loaded");
         return std::nullopt;
     }
-    if (!json.contains("_datas")) {
+    if (!json->contains("_datas")) {
         Log::Warning("GLDCfgMgr->LoadGameConfig: table " + configName + " has no \"_datas\" list");
     }
     return json;

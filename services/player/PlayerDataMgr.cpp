@@ -1,4 +1,5 @@
 #include "services/player/PlayerDataMgr.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/Event/GlobalEvent.h"
@@ -50,10 +51,11 @@ ERecordState LoadRecord(const std::string& key, std::string_view operation, T& r
     if (text.empty()) {
         return ERecordState::Absent;
     }
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_object()) {
-        ReadJson(json, record);
-        if (ReadsFaithfully(json, WriteJson(record))) {
+    std::string error;
+    const auto json = BoundedJson::Parse(text, error);
+    if (json && json->is_object()) {
+        ReadJson(*json, record);
+        if (ReadsFaithfully(*json, WriteJson(record))) {
             return ERecordState::Loaded;
         }
     }

@@ -3,11 +3,20 @@
 #include "dancer/PoseLevel.h"
 #include "dancer/ProgressUI.h"
 #include "dancer/UIManager.h"
+#include "engine/app/SaveProblemNotice.h"
+#include "engine/core/File.h"
 #include "engine/input/InputInjector.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "support/game/PoseLevelWorld.h"
 #include "support/game/Screenshot.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 // Three moments of a pose level drawn headless: the start screen over the dancer, a handle held
 // half-way to its goal with stars lit on the bar, and the finish after three stars.
@@ -47,4 +56,34 @@ TEST(PoseLevelScreenshot, StartScreenMidDragAndWin)
     world.StepSeconds(1.5f);
     EXPECT_EQ(PoseLevelWorld::Level()->Stars(), 3);
     EXPECT_GT(SaveScreenshot(world, "pose_level_win").colours, 50);
+}
+
+// When saving fails during a level, the notice that says so sits below the dancer: every handle,
+// and so every part of her the player poses, stays uncovered.
+TEST(PoseLevelScreenshot, ASaveProblemNoticeLeavesTheDancerUncovered)
+{
+    PoseLevelWorld game(2, true);
+    TestWorld& world = game.World();
+    ASSERT_TRUE(game.StepUntilStartScreen());
+    game.TapStart();
+    ASSERT_TRUE(game.StepUntilHandlesShown());
+    world.StepSeconds(2.5f);
+
+    const std::filesystem::path data = world.DataDir();
+    std::filesystem::rename(data, std::filesystem::path(data.string() + ".kept"));
+    ASSERT_TRUE(File::WriteAllText(data, "not a folder"));
+    Prefs::SetInt("Counter", 1);
+    world.Step(3);
+    const SaveProblemNotice& notice = *world.GetEngine().GetSystem<SaveProblemNotice>();
+    ASSERT_NE(notice.Showing(), nullptr);
+    EXPECT_GT(SaveScreenshot(world, "save_problem_notice").colours, 50);
+
+    const auto corners = notice.Showing()->GetTransform().GetChild(0)->GetGameObject().GetRectTransform()->GetWorldCorners();
+    const float noticeTop = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    constexpr float HandleRadius = 60.f;
+    for (const IKRootBase* target : PoseLevelWorld::DraggableTargets()) {
+        EXPECT_GT(PoseLevelWorld::HandleOnScreen(*target).y - HandleRadius, noticeTop) << target->GetGameObject().GetName();
+    }
+    std::filesystem::remove(data);
+    std::filesystem::rename(std::filesystem::path(data.string() + ".kept"), data);
 }

@@ -141,10 +141,11 @@ TEST_F(GameDebugOptionsTest, ThePickerListsSevenStagesBuildingLoopStagesOnDemand
 {
     ASSERT_EQ(Funnel().Stages().size(), 6u);
     DebugPanel::NotifyOpened();
-    ASSERT_EQ(Funnel().Stages().size(), 7u) << "the seventh stage was built for the picker";
     std::vector<std::string> titles;
-    for (const LevelFunnelStage& stage : Funnel().Stages()) {
-        titles.push_back(LevelDebugerUI::StageTitle(stage));
+    for (int index = 0; index < 7; ++index) {
+        const std::optional<LevelFunnelStage> stage = Funnel().GetLevelStage(index);
+        ASSERT_TRUE(stage) << "stage " << index << " is built or computed for the picker";
+        titles.push_back(LevelDebugerUI::StageTitle(*stage));
     }
     EXPECT_EQ(GroupsOf("Level:"), titles);
     EXPECT_EQ(titles.front(), "Level:1-4 | Giselle");

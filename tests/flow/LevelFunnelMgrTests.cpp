@@ -76,8 +76,8 @@ TEST_F(LevelFunnelMgrTest, LevelLookupsStayConsecutiveFarBeyondTheTable)
 {
     int next = 1;
     for (int level = 1; level <= 1000; ++level) {
-        const LevelFunnelStage* stage = Funnel().GetLevelStageByLevel(level);
-        ASSERT_NE(stage, nullptr) << level;
+        const std::optional<LevelFunnelStage> stage = Funnel().GetLevelStageByLevel(level);
+        ASSERT_TRUE(stage) << level;
         ASSERT_TRUE(stage->HoldsLevel(level));
         const auto row = Funnel().GetLevelFunnels(level);
         ASSERT_TRUE(row) << level;
@@ -93,8 +93,8 @@ TEST_F(LevelFunnelMgrTest, LevelLookupsStayConsecutiveFarBeyondTheTable)
         next = stage.m_end + 1;
     }
     EXPECT_FALSE(Funnel().GetLevelFunnels(0));
-    EXPECT_EQ(Funnel().GetLevelStageByLevel(-4), nullptr);
-    EXPECT_NE(Funnel().GetLevelStage(150), nullptr);
+    EXPECT_FALSE(Funnel().GetLevelStageByLevel(-4));
+    EXPECT_TRUE(Funnel().GetLevelStage(150));
 }
 
 TEST_F(LevelFunnelMgrTest, ALevelWithoutARowLoadsNothing)
@@ -267,7 +267,7 @@ TEST_F(FaultyTableTest, TheTableIsCheckedAndABadRowNeverLeavesTheGameBehindTheOv
     EXPECT_EQ(OverlayColor().a, 0.f);
 
     // Levels beyond what the table can build are refused, not built forever.
-    EXPECT_EQ(Funnel().GetLevelStage(40), nullptr);
+    EXPECT_FALSE(Funnel().GetLevelStage(40));
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "LevelFunnelMgr->GetLevelStage: the table LevelFunnels cannot build stage 40"));
     EXPECT_FALSE(Funnel().GetLevelFunnels(500));
 }

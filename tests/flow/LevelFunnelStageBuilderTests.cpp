@@ -234,3 +234,68 @@ TEST(LevelFunnelStageBuilder, TableThatCannotCloseStagesIsReportedAndBuildsNothi
         EXPECT_EQ(stages.back().m_stageLevelFunnels.size(), rowsBefore) << c.name;
     }
 }
+
+// Computing a far loop stage must give exactly what building every stage up to it gives: the same
+// levels, rows, loop flag and the same question for its ballet.
+TEST(LevelFunnelStageBuilder, ALoopStageComputedAtAnyIndexMatchesTheBuiltOne)
+{
+    struct Case {
+        const char* name;
+        std::vector<EGameType> types;
+    };
+    const std::vector<Case> cases{
+        {"two stages a build, two rows dropped", Concat({{Show, Show, Show, P}, Repeat(P, 1), {Photo}, Repeat(P, 22)})},
+        {"one stage a build", Concat({{Show, Show, Show, P}, Repeat(P, 14), {Show}})},
+        {"exactly three stages a build", Concat({{Show, Show, Show, P}, Repeat(P, 15), {Photo}, Repeat(P, 14)})},
+    };
+    for (const Case& c : cases) {
+        const auto rows = Table(c.types);
+        PosterSpy built;
+        LevelFunnelStageBuilder builder(rows, built.Fn());
+        auto stages = builder.InitStages();
+        EXPECT_FALSE(LevelFunnelStageBuilder::EndsInFullStage(stages)) << c.name;
+        ASSERT_TRUE(builder.GenerateNormalLevelStage(stages)) << c.name;
+        ASSERT_TRUE(LevelFunnelStageBuilder::EndsInFullStage(stages)) << c.name;
+        const auto kept = stages;
+
+        PosterSpy computed;
+        LevelFunnelStageBuilder computer(rows, computed.Fn());
+        while (stages.size() < kept.size() + 40) {
+            ASSERT_TRUE(builder.GenerateNormalLevelStage(stages)) << c.name;
+        }
+        for (std::size_t index = kept.size(); index < kept.size() + 40; ++index) {
+            const LevelFunnelStage& expected = stages[index];
+            computed.calls.clear();
+            const std::optional<LevelFunnelStage> stage = computer.LoopStage(kept, index);
+            ASSERT_TRUE(stage) << c.name << " stage " << index;
+            EXPECT_EQ(stage->m_start, expected.m_start) << c.name << " stage " << index;
+            EXPECT_EQ(stage->m_end, expected.m_end) << c.name << " stage " << index;
+            EXPECT_TRUE(stage->m_loopLevel);
+            EXPECT_EQ(RowNumbers(*stage), RowNumbers(expected)) << c.name << " stage " << index;
+            EXPECT_EQ(computed.calls, (std::vector<PosterCall>{{expected.m_end, static_cast<int>(index)}})) << c.name;
+            for (int level = expected.m_start; level <= expected.m_end; ++level) {
+                EXPECT_EQ(LevelFunnelStageBuilder::LoopStageIndexOf(kept, level), index) << c.name << " level " << level;
+            }
+        }
+        EXPECT_FALSE(computer.LoopStage(kept, kept.size() - 1)) << "a kept stage is not computed";
+    }
+}
+
+TEST(LevelFunnelStageBuilder, TheStageOfAnyLevelUpToTheLargestIntIsComputedOrRefusedNeverWrapped)
+{
+    const auto rows = Table(Concat({{Show, Show, Show, P}, Repeat(P, 20)}));
+    PosterSpy posters;
+    LevelFunnelStageBuilder builder(rows, posters.Fn());
+    auto stages = builder.InitStages();
+    ASSERT_TRUE(builder.GenerateNormalLevelStage(stages));
+    for (const int level : {10'000'000, 100'000'000, 2'147'483'000}) {
+        const auto stage = builder.LoopStage(stages, LevelFunnelStageBuilder::LoopStageIndexOf(stages, level));
+        ASSERT_TRUE(stage) << level;
+        EXPECT_TRUE(stage->HoldsLevel(level)) << level;
+        EXPECT_EQ(stage->m_stageLevelFunnels.size(), 10u);
+    }
+    // The last stage may end beyond the largest int: then it is refused rather than wrapped.
+    if (const auto last = builder.LoopStage(stages, LevelFunnelStageBuilder::LoopStageIndexOf(stages, 2'147'483'647))) {
+        EXPECT_TRUE(last->HoldsLevel(2'147'483'647));
+    }
+}

@@ -8,9 +8,12 @@
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
 #include "flow/SceneLoader.h"
+#include "framework/Event/GlobalEvent.h"
+#include "meta/LeadBoardManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,4 +177,50 @@ TEST_F(LevelManagerTest, ALoadThatFailsOrIsRefusedReportsAndLeavesNoSceneRecorde
     levels->LoadLevel("A", [&] { next.completed = true; }, [&] { next.failed = true; });
     ASSERT_TRUE(world.StepUntil([&] { return next.completed; }, 10));
     EXPECT_EQ(TraceSince(start), std::vector<std::string>{"load A"});
+}
+
+// A save whose level is out of range, found at start on a fresh data folder: the level reads as the
+// nearest one in range (stored so, and said), its level loads, and finding its stage and the star
+// total cost the same as at level 1 (only the kept stages exist, whatever the level).
+TEST(LevelManagerSavedLevel, ALevelOutOfRangeAtStartReadsInRangeAndItsLevelLoads)
+{
+    struct Case {
+        int saved;
+        int level;
+        int stars;  // of the stored 3 at level 1, 7 (read as 3) at level 5 and 2 at level 9,999,999
+    };
+    const std::vector<Case> cases{{0, 1, 3}, {-5, 1, 3}, {10'000'000, 10'000'000, 8}, {2'147'483'647, LevelManager::MaxLevel, 8}};
+    for (const Case& c : cases) {
+        TestWorldOptions options = GameWorldOptions(GameContent());
+        options.firstScene = "Boot";
+        options.filePrefs = true;
+        options.placeholderLevels = true;
+        TestWorld world(options);
+        Prefs::SetInt(LevelManager::LEVEL_KEY, c.saved);
+        Prefs::SetInt("Pose_Level_1", 3);
+        Prefs::SetInt("Pose_Level_5", 7);
+        Prefs::SetInt("Pose_Level_9999999", 2);
+        Prefs::Save();
+        world.Log().Clear();
+        world.Relaunch();
+
+        const auto loaded = [] {
+            const LevelManager* levels = LevelManager::Instance();
+            return levels != nullptr && !levels->LoadedScene().empty() && !LevelFunnelMgr::Instance()->IsLevelLoading();
+        };
+        ASSERT_TRUE(world.StepUntil(loaded, 300)) << c.saved << '\n' << world.Log().Dump();
+        EXPECT_EQ(LevelManager::Instance()->CurLevel(), c.level) << c.saved;
+        EXPECT_EQ(Prefs::GetInt(LevelManager::LEVEL_KEY), c.level) << c.saved;
+        EXPECT_EQ(world.Log().Contains(ELogLevel::Warning, "LevelManager->Init: saved \"LEVEL\""), c.saved != c.level)
+            << c.saved;
+        EXPECT_FALSE(world.Log().Contains("Config is null")) << c.saved;
+        EXPECT_LT(LevelFunnelMgr::Instance()->Stages().size(), 40u) << "stages are computed, not built up to the level";
+        EXPECT_EQ(LeadBoardManager::GetAllStars(), c.stars) << c.saved;
+
+        // The next level is found the same way.
+        GlobalEvent::DispatchEvent("NextFunnel");
+        ASSERT_TRUE(world.StepUntil(loaded, 300)) << c.saved;
+        EXPECT_EQ(LevelManager::Instance()->CurLevel(), std::min(c.level + 1, LevelManager::MaxLevel)) << c.saved;
+        EXPECT_FALSE(world.Log().Contains("Config is null")) << c.saved;
+    }
 }

@@ -52,6 +52,12 @@ protected:
     }
 };
 
+// Logs the frame number every frame.
+class TickLogger : public Component {
+public:
+    void Update() override { Log::Info("Counter->Tick: " + std::to_string(Time::FrameCount())); }
+};
+
 }  // namespace
 
 TEST(ScriptRunner, SplitsWordsKeepingQuotedSpacesAndDroppingComments)
@@ -102,6 +108,19 @@ TEST_F(ScriptFixture, FailedExpectationsAndBadLinesAreReportedAndTheScriptGoesOn
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "ScriptRunner->waitfor: test.script:4: \"Nowhere\" did not appear"));
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "ScriptRunner->jump: test.script:6: cannot read this line"));
     EXPECT_TRUE(world.Log().Contains(ELogLevel::Error, "ScriptRunner->expect-absent: test.script:10: \"Canvas\" is still there"));
+}
+
+TEST_F(ScriptFixture, AnExpectedLogLineCountsWhenItCameLongBeforeTheCheck)
+{
+    GameObject::Create("Ticker").AddComponent<TickLogger>();
+    ScriptRunner& runner = Run(R"(
+        wait 600
+        expect-log "Counter->Tick: 5"
+        expect-log "Counter->Tick: 599"
+        expect-log "Counter->Tick: 700"
+    )", 700);
+    EXPECT_TRUE(runner.IsFinished());
+    EXPECT_EQ(runner.FailureCount(), 1) << "only the line never written fails";
 }
 
 TEST_F(ScriptFixture, WaitsCountFramesAndSeconds)

@@ -122,6 +122,8 @@ TEST(FilePrefsStoreKill, AKillAtAnyMomentLeavesTheLastOrTheNextCompleteFlush)
         }
         ::close(pipeFds[0]);
 
+        // At least one flush finished before the kill, so the live file must be there.
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / "prefs.json")) << "iteration " << iteration;
         auto restarted = std::make_unique<FilePrefsStore>(dir.Path());
         const FilePrefsStore& store = *restarted;
         Prefs::SetStore(std::move(restarted));
@@ -132,4 +134,5 @@ TEST(FilePrefsStoreKill, AKillAtAnyMomentLeavesTheLastOrTheNextCompleteFlush)
         expected = loaded;
     }
     EXPECT_EQ(log.Count(ELogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(log.CountContaining("prefs.json missing or unreadable"), 0) << log.Dump();
 }

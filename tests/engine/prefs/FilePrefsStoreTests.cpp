@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +51,36 @@ std::vector<std::string> CorruptFiles(const TempDir& dir)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string Nested(int depth)
+{
+    return R"({"format":1,"ints":{"LEVEL":28,"Deep":)" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + R"(},"floats":{},"strings":{}})";
+}
+
+// Runs `body` in a child process without the super-user's right to ignore file permissions, and
+// returns its exit code: the permission cases cannot be shown to a process that may read anything.
+// -1 when no such process can be made.
+int RunUnprivileged(const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        Log::SetConsoleEnabled(false);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(100);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 }  // namespace
@@ -215,7 +248,8 @@ TEST(FilePrefsStore, BadEntriesAreSkippedAndTheRestLoads)
     EXPECT_EQ(log.CountContaining("FilePrefsStore->Load: skipped"), 8) << log.Dump();
     EXPECT_TRUE(log.Contains("skipped strings.LEVEL: key already in another section")) << log.Dump();
     EXPECT_EQ(log.Count(ELogLevel::Error), 0) << log.Dump();
-    EXPECT_TRUE(CorruptFiles(dir).empty());
+    ASSERT_EQ(CorruptFiles(dir).size(), 1u) << "the file as it was is kept before anything is dropped";
+    EXPECT_EQ(File::ReadAllText(dir / CorruptFiles(dir).front()), File::ReadAllText(dir / "prefs.json"));
 }
 
 TEST(FilePrefsStore, AFailingDiskIsReportedOnceAndTheStoreStaysDirty)
@@ -233,12 +267,196 @@ TEST(FilePrefsStore, AFailingDiskIsReportedOnceAndTheStoreStaysDirty)
         EXPECT_TRUE(store.IsDirty());
     }
     EXPECT_EQ(store.FlushCount(), 0);
+    EXPECT_EQ(store.FailedFlushCount(), 3);
+    EXPECT_EQ(store.SaveProblem(), "No such file or directory");
     EXPECT_EQ(log.Count(ELogLevel::Error), 1) << log.Dump();
     EXPECT_TRUE(log.Contains(ELogLevel::Error, "FilePrefsStore->Flush: cannot create")) << log.Dump();
 
     std::filesystem::create_directory(data);
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(store.SaveProblem(), "");
     EXPECT_TRUE(log.Contains(ELogLevel::Info, "FilePrefsStore->Flush: saving works again")) << log.Dump();
     EXPECT_EQ(FilePrefsStore(data).Snapshot(), (PrefsMap{{"LEVEL", 2}}));
+}
+
+// Deep nesting, a huge file and one broken byte: the first two are refused and kept aside like any
+// corrupt save, the last loads with the byte replaced and a copy of the original kept.
+TEST(FilePrefsStore, FilesBeyondTheDecoderLimitsAreKeptAsideAndTheBackupLoads)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> write;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"100,000 nested arrays", [](const auto& path) { WritePlain(path, Nested(100000)); }, "nested deeper than 64"},
+        {"objects nested 100,000 deep in an unknown part",
+         [](const auto& path) {
+             std::string text = R"({"format":1,"ints":{},"floats":{},"strings":{},"extra":)";
+             for (int i = 0; i < 100000; ++i) {
+                 text += R"({"a":)";
+             }
+             WritePlain(path, text + "1" + std::string(100000, '}') + "}");
+         },
+         "nested deeper than 64"},
+        {"a file beyond the size limit",
+         [](const auto& path) {
+             WritePlain(path, ValidFile(9));
+             std::filesystem::resize_file(path, engine::detail::PrefsJson::MaxBytes + 1);
+         },
+         "larger than"},
+    };
+    for (const Case& c : cases) {
+        const TempDir dir;
+        c.write(dir / "prefs.json");
+        WritePlain(dir / "prefs.json.bak", ValidFile(6));
+        LogCapture log;
+        FilePrefsStore store(dir.Path(), &FixedUtc);
+        EXPECT_EQ(store.Snapshot(), (PrefsMap{{"LEVEL", 6}})) << c.name;
+        EXPECT_TRUE(log.Contains(ELogLevel::Error, c.error)) << c.name << '\n' << log.Dump();
+        EXPECT_EQ(CorruptFiles(dir), std::vector<std::string>{"prefs.json.corrupt-20240601T120000"}) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json")) << c.name;
+        store.Set("LEVEL", 7);
+        EXPECT_TRUE(store.Flush()) << c.name;
+    }
+    const TempDir dir;
+    WritePlain(dir / "prefs.json", Nested(64 - 2));
+    EXPECT_EQ(FilePrefsStore(dir.Path()).Snapshot(), (PrefsMap{{"LEVEL", 28}})) << "the deepest value allowed";
+}
+
+TEST(FilePrefsStore, AValueOfTheWrongTypeNeverLosesTheFileItCameFrom)
+{
+    const std::vector<std::string> wrongLevels = {R"("28")", "3.5", "2147483648", "[28]", "null"};
+    for (const std::string& level : wrongLevels) {
+        const TempDir dir;
+        const std::string text = R"({"format":1,"ints":{"LEVEL":)" + level + R"(,"GAME_CURRENCY_MONEY":340},)" +
+                                 R"("floats":{},"strings":{}})";
+        WritePlain(dir / "prefs.json", text);
+        LogCapture log;
+        FilePrefsStore store(dir.Path(), &FixedUtc);
+        EXPECT_EQ(store.Snapshot(), (PrefsMap{{"GAME_CURRENCY_MONEY", 340}})) << level;
+        EXPECT_TRUE(log.Contains(ELogLevel::Warning, "skipped ints.LEVEL: wrong type or out of range")) << level;
+
+        store.Set("GAME_CURRENCY_MONEY", 350);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(File::ReadAllText(dir / "prefs.json.corrupt-20240601T120000"), text) << level;
+    }
+}
+
+TEST(FilePrefsStore, InvalidUtf8IsReadAsReplacementCharactersAndTheRestSurvives)
+{
+    const TempDir dir;
+    const std::string text = "{\"format\":1,\"ints\":{\"LEVEL\":28},\"floats\":{},"
+                             "\"strings\":{\"Name\":\"Zo\xEB\",\"Bad\\u00e9\":\"\xC0\xAF\xED\xA0\x80ok\"}}";
+    WritePlain(dir / "prefs.json", text);
+    LogCapture log;
+    FilePrefsStore store(dir.Path(), &FixedUtc);
+    EXPECT_EQ(store.Snapshot(), (PrefsMap{{"LEVEL", 28},
+                                          {"Name", std::string("Zo\xEF\xBF\xBD")},
+                                          {"Bad\xC3\xA9", std::string("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+                                                                      "\xEF\xBF\xBDok")}}));
+    EXPECT_TRUE(log.Contains(ELogLevel::Warning, "read 6 bytes of invalid UTF-8")) << log.Dump();
+    EXPECT_EQ(File::ReadAllText(dir / "prefs.json.corrupt-20240601T120000"), text);
+}
+
+TEST(FilePrefsStore, ManyKeysLoadInOnePass)
+{
+    const TempDir dir;
+    PrefsMap values;
+    for (int level = 1; level <= 200000; ++level) {
+        values.emplace("Pose_Level_" + std::to_string(level), level % 4);
+    }
+    {
+        FilePrefsStore store(dir.Path());
+        store.Load(values);
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(FilePrefsStore(dir.Path()).Snapshot(), values);
+}
+
+// The backup is a second name for the previous file, made before the new file replaces it: the
+// live file never goes missing, not even for a moment.
+TEST(FilePrefsStore, TheBackupIsTheFileBeforeTheLastFlush)
+{
+    const TempDir dir;
+    FilePrefsStore store(dir.Path());
+    store.Set("LEVEL", 1);
+    ASSERT_TRUE(store.Flush());
+    struct stat before {};
+    ASSERT_EQ(::stat((dir / "prefs.json").c_str(), &before), 0);
+    store.Set("LEVEL", 2);
+    ASSERT_TRUE(store.Flush());
+    struct stat backup {};
+    ASSERT_EQ(::stat((dir / "prefs.json.bak").c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_ino, before.st_ino) << "linked, not copied, where the file system allows";
+    EXPECT_EQ(FilePrefsStore(dir.Path()).Snapshot(), (PrefsMap{{"LEVEL", 2}}));
+    EXPECT_FALSE(File::Exists(dir / "prefs.json.bak.tmp"));
+}
+
+// A save that exists but cannot be read is moved aside and never replaced; only when it cannot
+// be moved either does the session run without saving, and it says why.
+TEST(FilePrefsStore, AnUnreadableSaveIsMovedAsideNeverRotatedAway)
+{
+    {
+        const TempDir dir;
+        std::filesystem::create_directory(dir / "prefs.json");  // read fails with "Is a directory"
+        WritePlain(dir / "prefs.json" / "inside", "kept");
+        WritePlain(dir / "prefs.json.bak", ValidFile(28));
+        LogCapture log;
+        FilePrefsStore store(dir.Path(), &FixedUtc);
+        EXPECT_EQ(store.Snapshot(), (PrefsMap{{"LEVEL", 28}}));
+        EXPECT_TRUE(log.Contains(ELogLevel::Error, "is not a file, kept aside")) << log.Dump();
+        store.Set("LEVEL", 29);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(File::ReadAllText(dir / "prefs.json.corrupt-20240601T120000" / "inside"), "kept");
+        EXPECT_EQ(FilePrefsStore(dir.Path()).Snapshot(), (PrefsMap{{"LEVEL", 29}}));
+    }
+    const TempDir dir;
+    ::chmod(dir.Path().c_str(), 0777);
+    WritePlain(dir / "prefs.json", ValidFile(28));
+    ::chmod((dir / "prefs.json").c_str(), 0);
+    const int movedAside = RunUnprivileged([&] {
+        FilePrefsStore store(dir.Path(), &FixedUtc);
+        store.Set("LEVEL", 1);
+        return store.Flush() && std::filesystem::exists(dir / "prefs.json.corrupt-20240601T120000") ? 0 : 1;
+    });
+    if (movedAside < 0) {
+        GTEST_SKIP() << "no unprivileged process for the permission cases";
+    }
+    EXPECT_EQ(movedAside, 0) << "a save without read permission is moved aside";
+    ::chmod((dir / "prefs.json.corrupt-20240601T120000").c_str(), 0644);
+    EXPECT_EQ(File::ReadAllText(dir / "prefs.json.corrupt-20240601T120000"), ValidFile(28));
+
+    std::filesystem::remove(dir / "prefs.json");
+    WritePlain(dir / "prefs.json", ValidFile(28));
+    ::chmod((dir / "prefs.json").c_str(), 0);
+    ::chmod(dir.Path().c_str(), 0555);
+    const int disabled = RunUnprivileged([&] {
+        FilePrefsStore store(dir.Path(), &FixedUtc);
+        store.Set("LEVEL", 1);
+        const bool refused = !store.Flush() && store.IsSavingDisabled() &&
+                             store.SaveProblem() == "prefs.json cannot be read or moved aside";
+        return refused ? 0 : 1;
+    });
+    ::chmod(dir.Path().c_str(), 0755);
+    ::chmod((dir / "prefs.json").c_str(), 0644);
+    EXPECT_EQ(disabled, 0) << "neither readable nor movable: the session runs without saving";
+    EXPECT_EQ(File::ReadAllText(dir / "prefs.json"), ValidFile(28)) << "and the save is untouched";
+}
+
+TEST(FilePrefsStore, AReadOnlyFolderFailsEverySaveWithTheSystemsReason)
+{
+    const TempDir dir;
+    ::chmod(dir.Path().c_str(), 0555);
+    const int result = RunUnprivileged([&] {
+        FilePrefsStore store(dir.Path());
+        store.Set("LEVEL", 2);
+        return !store.Flush() && store.SaveProblem() == "Permission denied" && store.FailedFlushCount() == 1 ? 0 : 1;
+    });
+    ::chmod(dir.Path().c_str(), 0755);
+    if (result < 0) {
+        GTEST_SKIP() << "no unprivileged process for the permission cases";
+    }
+    EXPECT_EQ(result, 0);
 }

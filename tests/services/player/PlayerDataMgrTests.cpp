@@ -219,6 +219,9 @@ TEST_F(PlayerDataMgrTest, ADamagedRecordIsKeptAsideAndReplacedByDefaults)
              {"UNLOCKED_ITEMS", "[101, 301]", FreshUnlocks},
              {"AlbumSaveDatas", R"({"m_Datas":[{"m_TextureName":1}]})", R"({"m_Datas":[]})"},
              {"Leadboard_Rank", "not a board", R"({"m_Datas":[]})"},
+             // Nested far deeper than a record: refused before anything copies or compares it.
+             {"Leadboard_Rank", R"({"m_Datas":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+              R"({"m_Datas":[]})"},
          }) {
         Prefs::DeleteAll();
         Prefs::SetInt("GAME_CURRENCY_MONEY", 777);
