@@ -15,6 +15,7 @@
 #include "flow/LevelDebugerUI.h"
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
+#include "flow/MenuItem.h"
 #include "flow/PlaceholderLevel.h"
 #include "flow/QuitConfirmUI.h"
 #include "flow/RewardUI.h"
@@ -34,6 +35,7 @@
 #include "sdk/ik/BipedIkModelReader.h"
 #include "sdk/springbone/SpringBoneModelReaders.h"
 #include "services/debug/CommonDebugData.h"
+#include "services/scrolllist/ScrollListAdapter.h"
 #include "services/haptics/VibrationSwitch.h"
 
 namespace {
@@ -49,6 +51,7 @@ void RegisterExecutionOrders()
     ExecutionOrder::Set<CurrencyUI>(-45);
     ExecutionOrder::Set<GameBeginUI>(-40);
     ExecutionOrder::Set<LoadingUI>(-30);
+    ExecutionOrder::Set<UI::LoopScrollList::ScrollListAdapter>(UI::LoopScrollList::ScrollListAdapter::ExecutionOrder);
 }
 }  // namespace
 
@@ -69,6 +72,7 @@ void RegisterGame()
     PrefabRegistry::Register(UIManager::TEMPLATE_PATH, &BuildPoseLevelCanvas);
     RegisterEnvironmentTemplates();
     PrefabRegistry::Register(TextTip::TEMPLATE_PATH, &BuildTextTip);
+    PrefabRegistry::Register(Game::MenuItem::TEMPLATE_PATH, &Game::BuildMenuItem);
     PrefabRegistry::Register(FlyCoin::TEMPLATE_PATH, &BuildFlyCoins);
     PrefabRegistry::Register(StarUI::STAR_TEMPLATE, &BuildFlyStar);
     PrefabRegistry::Register(UnlockUI::TEMPLATE_PATH, &BuildUnlockUI);

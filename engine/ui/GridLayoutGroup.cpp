@@ -67,3 +67,23 @@ void GridLayoutGroup::SetLayout()
         SetChildAlongAxis(child, 1, start.y + (m_cellSize.y + m_spacing.y) * static_cast<float>(row), m_cellSize.y);
     }
 }
+
+float GridLayoutGroup::GetPreferredSize(int axis) const
+{
+    const int count = static_cast<int>(LayoutChildren().size());
+    if (count == 0) {
+        return PaddingTotal(axis);
+    }
+    const auto divideUp = [](int total, int by) { return (total + by - 1) / by; };
+    Vector2Int cells{count, 1};
+    if (m_constraint == EConstraint::FixedColumnCount) {
+        cells = {std::min(count, m_constraintCount), divideUp(count, m_constraintCount)};
+    } else if (m_constraint == EConstraint::FixedRowCount) {
+        cells = {divideUp(count, m_constraintCount), std::min(count, m_constraintCount)};
+    } else if (const RectTransform* own = OwnRect(); own != nullptr && axis == 1) {
+        cells.x = std::min(count, CellCounts(own->GetRect().Size(), count).x);
+        cells.y = divideUp(count, cells.x);
+    }
+    const auto n = static_cast<float>(cells[axis]);
+    return n * m_cellSize[axis] + (n - 1.f) * m_spacing[axis] + PaddingTotal(axis);
+}

@@ -18,6 +18,9 @@ public:
     void SetConstraint(EConstraint constraint, int count = 2);
 
     void SetLayout() override;
+    // The cells the children fill (a flexible grid as one row across, as tall as that makes it).
+    [[nodiscard]] float GetMinSize(int axis) const override { return GetPreferredSize(axis); }
+    [[nodiscard]] float GetPreferredSize(int axis) const override;
 
 private:
     [[nodiscard]] Vector2Int CellCounts(Vector2 size, int children) const;

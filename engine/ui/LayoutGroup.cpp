@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -15,7 +17,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
     std::vector<RectTransform*> children;
     for (Transform* child : GetTransform().Children()) {
         auto* rect = dynamic_cast<RectTransform*>(child);
-        if (rect != nullptr && rect->GetGameObject().IsActiveInHierarchy()) {
+        if (rect != nullptr && rect->GetGameObject().IsActiveInHierarchy() && !LayoutUtility::IsIgnoringLayout(*rect)) {
             children.push_back(rect);
         }
     }
@@ -46,6 +48,12 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float inset,
 
 void LayoutRebuilder::ForceRebuild(RectTransform& rect)
 {
+    auto fitters = rect.GetGameObject().GetComponentsInChildren<ContentSizeFitter>();
+    for (auto it = fitters.rbegin(); it != fitters.rend(); ++it) {
+        if ((*it)->IsEnabled()) {
+            (*it)->SetLayoutSize();
+        }
+    }
     for (LayoutGroup* group : rect.GetGameObject().GetComponentsInChildren<LayoutGroup>()) {
         if (group->IsEnabled()) {
             group->SetLayout();

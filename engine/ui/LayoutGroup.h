@@ -23,12 +23,16 @@ public:
     void SetChildAlignment(ETextAnchor alignment) { m_childAlignment = alignment; }
 
     virtual void SetLayout() = 0;
+    // What the children need along an axis (0 across, 1 down), paddings included.
+    [[nodiscard]] virtual float GetMinSize(int axis) const = 0;
+    [[nodiscard]] virtual float GetPreferredSize(int axis) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
     [[nodiscard]] RectTransform* OwnRect() const;
+    // The active children that take part in the layout (a layout element may leave one out).
     [[nodiscard]] std::vector<RectTransform*> LayoutChildren() const;
     // The alignment along an axis as a fraction of the free space from the start edge (left, top).
     [[nodiscard]] float Alignment(int axis) const;
@@ -45,7 +49,8 @@ private:
     ETextAnchor m_childAlignment = ETextAnchor::UpperLeft;
 };
 
-// Immediate layout of everything below a rectangle, for code that reads positions at once.
+// Immediate layout of everything below a rectangle, for code that reads positions at once: size
+// fitters from the deepest up, then groups from the top down.
 class LayoutRebuilder {
 public:
     static void ForceRebuild(RectTransform& rect);

@@ -6,8 +6,12 @@
 
 class Button;
 class Canvas;
+class ContentSizeFitter;
+class GameObject;
 class Image;
+class LayoutElement;
 class RectTransform;
+class ScrollView;
 class Sprite;
 class Text;
 class Transform;
@@ -25,6 +29,17 @@ public:
     ::Text& Text(Transform& parent, std::string name, std::string text, int fontSize);
     // A white 320 x 100 button with a centred label child named "Text".
     ::Button& Button(Transform& parent, std::string name, std::string label);
+
+    // A scroll view of the given size at the parent's centre: a see-through background that takes
+    // drags, a "Viewport" child over all of it that clips (RectMask2D) and its "Content" child,
+    // anchored and pivoted at the viewport's top-left corner, as wide as the viewport and empty.
+    ::ScrollView& ScrollView(Transform& parent, std::string name, Vector2 size, bool vertical = true,
+                             bool horizontal = false);
+
+    // The object's rectangle follows what its layout group's children prefer, along the axes asked.
+    ::ContentSizeFitter& FitToContent(GameObject& object, bool horizontal, bool vertical);
+    // Tells the layout group above the object the size it prefers (a negative axis says nothing).
+    ::LayoutElement& PreferredSize(GameObject& object, Vector2 size);
 
     // Local position zero, scale one, anchors over the whole parent, offsets zero.
     static void Stretch(RectTransform& rect);

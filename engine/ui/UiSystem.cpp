@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Screen.h"
 
@@ -26,6 +27,21 @@ int Depth(const Transform& transform)
         ++depth;
     }
     return depth;
+}
+// The live, active components of a list, outermost first.
+template <class T>
+std::vector<T*> LiveByDepth(const std::vector<Handle<T>>& list)
+{
+    std::vector<T*> live;
+    for (const Handle<T>& handle : list) {
+        if (T* item = handle.Get(); item != nullptr && item->IsActiveAndEnabled()) {
+            live.push_back(item);
+        }
+    }
+    std::stable_sort(live.begin(), live.end(), [](const T* a, const T* b) {
+        return Depth(a->GetTransform()) < Depth(b->GetTransform());
+    });
+    return live;
 }
 }  // namespace
 
@@ -78,6 +94,14 @@ void UiSystem::AddLayoutGroup(LayoutGroup& group)
 
 void UiSystem::RemoveLayoutGroup(const LayoutGroup& group) { RemoveFrom(m_layoutGroups, group); }
 
+void UiSystem::AddSizeFitter(ContentSizeFitter& fitter)
+{
+    RemoveFrom(m_sizeFitters, fitter);
+    m_sizeFitters.emplace_back(fitter);
+}
+
+void UiSystem::RemoveSizeFitter(const ContentSizeFitter& fitter) { RemoveFrom(m_sizeFitters, fitter); }
+
 void UiSystem::OnEffects()
 {
     // Camera canvases follow their camera every frame; overlays only change with the screen.
@@ -89,17 +113,13 @@ void UiSystem::OnEffects()
             canvas->FitToScreen();
         }
     }
-    // Parents first, so a group placed by an outer group lays out its own children last.
-    std::vector<LayoutGroup*> groups;
-    for (const Handle<LayoutGroup>& handle : m_layoutGroups) {
-        if (LayoutGroup* group = handle.Get(); group != nullptr && group->IsActiveAndEnabled()) {
-            groups.push_back(group);
-        }
+    // Sizes from the inside out, so a fitter measures children that already have their sizes.
+    std::vector<ContentSizeFitter*> fitters = LiveByDepth(m_sizeFitters);
+    for (auto it = fitters.rbegin(); it != fitters.rend(); ++it) {
+        (*it)->SetLayoutSize();
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const LayoutGroup* a, const LayoutGroup* b) {
-        return Depth(a->GetTransform()) < Depth(b->GetTransform());
-    });
-    for (LayoutGroup* group : groups) {
+    // Parents first, so a group placed by an outer group lays out its own children last.
+    for (LayoutGroup* group : LiveByDepth(m_layoutGroups)) {
         group->SetLayout();
     }
 }

@@ -7,12 +7,14 @@
 #include <vector>
 
 class Canvas;
+class ContentSizeFitter;
 class LayoutGroup;
 
 namespace engine::detail {
 
 // The interface module's part of the frame: it keeps the enabled canvases and layout groups,
-// fits root canvases to the screen when it changes, rebuilds layouts in the layout phase and
+// fits root canvases to the screen when it changes, rebuilds layouts in the layout phase (sizes
+// from the deepest fitter up, then places from the outermost group down) and
 // draws the canvases in the render step.
 class UiSystem final : public EngineSystem {
 public:
@@ -30,12 +32,15 @@ public:
 
     void AddLayoutGroup(LayoutGroup& group);
     void RemoveLayoutGroup(const LayoutGroup& group);
+    void AddSizeFitter(ContentSizeFitter& fitter);
+    void RemoveSizeFitter(const ContentSizeFitter& fitter);
 
     void OnEffects() override;
 
 private:
     std::vector<Handle<Canvas>> m_canvases;
     std::vector<Handle<LayoutGroup>> m_layoutGroups;
+    std::vector<Handle<ContentSizeFitter>> m_sizeFitters;
     Vector2Int m_screen{0, 0};
     UiCanvasRenderer m_renderer;
 };
