@@ -25,6 +25,7 @@
 #include "flow/StartScene.h"
 #include "flow/TextTip.h"
 #include "meta/CurrencyUI.h"
+#include "meta/ChangeModelUITemplate.h"
 #include "meta/DressSceneController.h"
 #include "meta/FlyCoin.h"
 #include "meta/LeaderBoardUITemplate.h"
@@ -65,6 +66,8 @@ void RegisterGame()
     RegisterPoseLevelScene();
     RegisterMiniRotateScene();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
+    PrefabRegistry::Register(GameMainUIManager::CHANGE_MODEL_UI, &BuildChangeModelUI);
+    PrefabRegistry::Register(ChangeModelRowTemplate, &BuildChangeModelRow);
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
     PrefabRegistry::Register(QuitConfirmUI::TEMPLATE_PATH, &BuildQuitConfirmUI);

@@ -1,0 +1,20 @@
+#include "MenuScreenshotWorld.h"
+#include "meta/ChangeModelUI.h"
+#include "meta/ModelItem.h"
+#include "support/game/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+// The wardrobe from level 4: the outfits tab's grid of cells three to a row, each with its
+// picture or its name, the worn outfit marked and the price and video badges.
+TEST(WardrobeScreenshot, TheOutfitGrid)
+{
+    std::unique_ptr<TestWorld> world = BootDrawnMenu(4);
+    if (!world) {
+        GTEST_SKIP() << "no OpenGL 3.3 context (SDL offscreen driver with Mesa's llvmpipe is needed)";
+    }
+    world->Tap("MainCanvas/GameBeginUI/SkinBtn");
+    world->Step(5);
+    const Screenshot shot = SaveScreenshot(*world, "wardrobe_outfits");
+    EXPECT_GT(shot.colours, 20) << shot.file;
+}
