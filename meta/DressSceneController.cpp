@@ -30,7 +30,7 @@ namespace {
 constexpr EDressSceneUpgradeType Tracks[] = {EDressSceneUpgradeType::Floor, EDressSceneUpgradeType::Wall,
                                              EDressSceneUpgradeType::Decorations};
 const Vector3 CameraPosition{0.f, 1.3f, 5.2f};
-const Vector3 CameraEuler{6.f, 180.f, 0.f};
+const Vector3 CameraEuler{10.f, 180.f, 0.f};
 constexpr float CameraFieldOfView = 45.f;
 const Color RoomBackground{0.96f, 0.9f, 0.93f, 1.f};
 }  // namespace

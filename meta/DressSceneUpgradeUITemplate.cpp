@@ -21,7 +21,8 @@ constexpr float FirstRowY = 370.f;  // from the bottom edge
 constexpr float RowStep = 130.f;
 constexpr Vector2 ButtonSize{220.f, 84.f};
 constexpr float ButtonX = 190.f;
-constexpr Color RowFace{0.99f, 0.95f, 0.98f, 0.94f};
+constexpr Color RowFace{0.99f, 0.95f, 0.98f, 1.f};
+constexpr Color SheetColor{0.62f, 0.42f, 0.86f, 1.f};
 constexpr Color MaskColor{0.3f, 0.24f, 0.36f, 0.55f};
 constexpr Color TipColor{0.93f, 0.16f, 0.22f, 1.f};
 constexpr std::array<EDressSceneUpgradeType, 3> Tracks{EDressSceneUpgradeType::Floor, EDressSceneUpgradeType::Wall,
@@ -85,6 +86,11 @@ DressSceneUpgradeUI& BuildDressSceneUpgradeUI(BuildContext& context, Transform& 
     GameObject& panel = context.CreateUI("DressSceneUpgradeUI", &canvas);
     UiFactory::Stretch(*panel.GetRectTransform());
     auto& ui = panel.AddComponent<DressSceneUpgradeUI>();
+    // Taps on the room stop here, so none reaches the level's screens beneath the room.
+    TemplateUi::Backdrop(panel.GetTransform(), "TapBlocker", Color(0.f, 0.f, 0.f, 0.f));
+    const float sheetHeight = FirstRowY + RowSize.y * 0.5f + 10.f;
+    TemplateUi::Place(TemplateUi::Box(panel.GetTransform(), "Sheet", SheetColor, Vector2(0.f), Vector2(0.f)).GetGameObject(), Vector2(0.5f, 0.f),
+                      Vector2(0.f, sheetHeight * 0.5f), Vector2(720.f, sheetHeight));
     for (std::size_t i = 0; i < Tracks.size(); ++i) {
         BuildRow(context, panel.GetTransform(), Tracks[i], static_cast<int>(i));
     }

@@ -68,8 +68,8 @@ def mirror_mesh():
                       box((0.05, 0.05, 0.3), (0.65, 0.95, BACK_Z + 0.2), wood)]}
 
 
-CABINET_TOP = 0.9
-CAT = (0.62, CABINET_TOP, 0.12)
+CABINET_TOP = 1.1
+CAT = (0.52, CABINET_TOP, -0.4)
 
 
 def cabinet_mesh():
