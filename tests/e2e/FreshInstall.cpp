@@ -7,6 +7,7 @@
 #include "flow/GameMainUIManager.h"
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "support/game/LevelEndAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ protected:
     // Ends the level in play by tapping its placeholder and follows the change to the next one.
     Transition Finish()
     {
+        LevelEndAnswers::CloseMenuGuides(world);
         InputInjector::Current().Tap({Screen::Width() * 0.5f, Screen::Height() * 0.5f});
         EXPECT_TRUE(world.StepUntil([] { return Funnel().IsLevelLoading(); }, 5)) << "the tap ends the level";
         return Follow([] {});
