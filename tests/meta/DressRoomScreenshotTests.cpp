@@ -1,3 +1,4 @@
+#include "MenuScreenshotWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture2D.h"
@@ -30,6 +31,8 @@ TEST(DressRoomScreenshot, TheRoomBeforeAndAfterItsUpgrades)
     world.StepSeconds(1.f);
     ASSERT_TRUE(Room().GetGameObject().IsActiveSelf());
     const Screenshot before = SaveScreenshot(world, "dress_room_before_upgrade");
+    ExpectEachDraws(world, "MainCanvas/DressSceneUpgradeUI/",
+                    {"RowFloor/CurrencyButton", "RowWall/CurrencyButton", "RowDecorations/CurrencyButton", "RowFloor/Icon1", "BackButton"});
     const Texture2D plain = world.RenderScreen();
 
     world.Tap("MainCanvas/DressSceneUpgradeUI/RowFloor/CurrencyButton");

@@ -1,6 +1,5 @@
 #include "MenuScreenshotWorld.h"
 #include "meta/ChangeModelUI.h"
-#include "meta/ModelItem.h"
 #include "support/game/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -17,4 +16,10 @@ TEST(WardrobeScreenshot, TheOutfitGrid)
     world->Step(5);
     const Screenshot shot = SaveScreenshot(*world, "wardrobe_outfits");
     EXPECT_GT(shot.colours, 20) << shot.file;
+    // The first row: the worn practice leotard, the mint leotard for 300 coins, a tutu earned by a video.
+    const std::string row = "MainCanvas/BaseUI/ChangeModelUI(Clone)/Window/PageOUTFITS/Viewport/Content/item_0/";
+    ExpectEachDraws(*world, row, {"Item1/EquipedFlag", "Item1/SelectedFlag", "Item1/Icon/Name", "Item2/CurrencyRoot", "Item2/Icon/Name",
+                                  "Item3/RvUnlock"});
+    ExpectEachDraws(*world, "MainCanvas/BaseUI/ChangeModelUI(Clone)/Window/", {"Tab/TabOUTFITS", "Tab/TabHAIR", "Tab/TabSTAGES", "ExitButton"});
+    EXPECT_EQ(world->Find(row + "Item2/LockFlag"), nullptr) << "an item for sale is not locked";
 }
