@@ -32,6 +32,8 @@ constexpr EDressSceneUpgradeType Tracks[] = {EDressSceneUpgradeType::Floor, EDre
 const Vector3 CameraPosition{0.f, 1.3f, 5.2f};
 const Vector3 CameraEuler{10.f, 180.f, 0.f};
 constexpr float CameraFieldOfView = 45.f;
+// Drawn after any camera of the scene in play, so the room covers it while it shows.
+constexpr float CameraDepth = 10.f;
 const Color RoomBackground{0.96f, 0.9f, 0.93f, 1.f};
 }  // namespace
 
@@ -371,6 +373,7 @@ GameObject& BuildDressSceneRoot(BuildContext& context)
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.SetFieldOfView(CameraFieldOfView);
     camera.SetBackgroundColor(RoomBackground);
+    camera.SetDepth(CameraDepth);
     GameObject& light = context.Create("RoomLight", &root.GetTransform());
     light.GetTransform().SetForward(Vector3(0.3f, -0.65f, -0.7f));
     light.AddComponent<Light>().SetIntensity(0.9f);
