@@ -27,6 +27,7 @@
 #include "meta/AuditionUI.h"
 #include "meta/AuditionUITemplate.h"
 #include "meta/CurrencyUI.h"
+#include "meta/ChangeModelUITemplate.h"
 #include "meta/DressSceneController.h"
 #include "meta/FlyCoin.h"
 #include "meta/LeaderBoardUITemplate.h"
@@ -71,6 +72,8 @@ void RegisterGame()
     RegisterMiniRotateScene();
     RegisterMiniDanceScene();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
+    PrefabRegistry::Register(GameMainUIManager::CHANGE_MODEL_UI, &BuildChangeModelUI);
+    PrefabRegistry::Register(ChangeModelRowTemplate, &BuildChangeModelRow);
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
     PrefabRegistry::Register(QuitConfirmUI::TEMPLATE_PATH, &BuildQuitConfirmUI);

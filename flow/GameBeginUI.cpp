@@ -119,8 +119,10 @@ void GameBeginUI::Redraw()
     FreshLevelFunnelUI();
     HandleWidgets::SetShown(m_shopCtaText, false);
     if (level == LevelManager::AutoShowShopUILevel && Prefs::GetInt(AUTO_SHOW_SHOP_UI, 0) != 1) {
-        ShopGuide();
-        Prefs::SetInt(AUTO_SHOW_SHOP_UI, 1);
+        // Stored only once the wardrobe really opened, so its first opening is never lost.
+        if (ShopGuide()) {
+            Prefs::SetInt(AUTO_SHOW_SHOP_UI, 1);
+        }
     }
     HandleWidgets::SetShown(m_stageButton, stored >= LevelManager::ShowSagaMap);
 
@@ -198,11 +200,13 @@ void GameBeginUI::ShowShopUI()
     StopWaitingForStageMap();
 }
 
-void GameBeginUI::ShopGuide()
+bool GameBeginUI::ShopGuide()
 {
     HandleWidgets::SetShown(m_skinGuideTips, false);
     HandleWidgets::SetShown(m_shopCtaText, false);
     OnTapSkin();
+    const GameMainUIManager* menu = GameMainUIManager::Instance();
+    return menu != nullptr && menu->IsChangeModelUIShowing();
 }
 
 void GameBeginUI::FreshUpgradeTips()

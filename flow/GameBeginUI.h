@@ -49,7 +49,8 @@ public:
     void SagaMapGuide() { OnTapSkin(); }
     // Opens the wardrobe when a show asked for it, and stops waiting for the stage map to close.
     void ShowShopUI();
-    void ShopGuide();
+    // Opens the wardrobe as the level-3 guide; false when it could not open.
+    bool ShopGuide();
     void FreshUpgradeTips();
     void FreshLevelFunnelUI();
     void HandleFreshRedPoint(const EventArgs& args);

@@ -13,6 +13,7 @@
 #include "meta/AuditionUI.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DailyRewardUI.h"
+#include "meta/DressSceneController.h"
 #include "meta/HandleWidgets.h"
 #include "meta/LeaderBoardPup.h"
 #include "meta/StageSelectPopup.h"
@@ -113,6 +114,7 @@ void GameMainUIManager::ShowUpgradeButton()
 {
     HandleWidgets::SetShown(m_sceneUpgradeUI, true);
     HandleWidgets::SetShown(m_beginUI, false);
+    DressSceneController::FreshUI();
 }
 
 Routine GameMainUIManager::SagaMapPop()

@@ -61,6 +61,7 @@ public:
     // The template at `path` made under the popup root, placed at its origin at scale one. A
     // missing template raises the error "未加载到对应资源：" with the path and gives none.
     Transform* ShowUI(const std::string& path);
+    [[nodiscard]] bool IsChangeModelUIShowing() const { return static_cast<bool>(m_changeModelUI); }
     // The wardrobe calls it when it closes.
     void DisposeChangeModelUI();
 

@@ -16,9 +16,11 @@
 #include "flow/NoInternetUI.h"
 #include "flow/StarUI.h"
 #include "meta/CurrencyUI.h"
+#include "meta/DressSceneUpgradeUI.h"
 #include "meta/GameRvButton.h"
 #include "meta/DailyRewardUI.h"
 #include "meta/DailyRewardUITemplate.h"
+#include "meta/DressSceneUpgradeUITemplate.h"
 #include "meta/GameSettingUI.h"
 #include "meta/GameSettingUITemplate.h"
 #include "meta/StorylineUI.h"
@@ -183,6 +185,9 @@ GameMainUIManager& BuildMainMenu(BuildContext& context)
     menu.m_cnavas = Handle<Transform>(root);
     BuildGamingScreen(context, menu, root);
     menu.m_beginUI = Handle<GameBeginUI>(BuildBeginScreen(context, menu, root));
+    // The ROOM button shows the dressing room and its upgrade panel in place of the begin screen.
+    menu.m_sceneUpgradeUI = Handle<GameObject>(BuildDressSceneUpgradeUI(context, root).GetGameObject());
+    menu.m_upgradeButton = menu.m_beginUI->m_upgradeBtn;
     // Popups cover the screens; the counters stay visible above them.
     StretchedChild(context, GameMainUIManager::POPUP_ROOT, root);
     BuildStarUI(context, root);

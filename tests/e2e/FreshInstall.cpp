@@ -8,6 +8,7 @@
 #include "meta/StageSelectPopup.h"
 #include "framework/Event/GlobalEvent.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "support/game/LevelEndAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ protected:
     // Ends the level in play by tapping its placeholder and follows the change to the next one.
     Transition Finish()
     {
+        LevelEndAnswers::CloseMenuGuides(world);
         InputInjector::Current().Tap({Screen::Width() * 0.5f, Screen::Height() * 0.5f});
         EXPECT_TRUE(world.StepUntil([] { return Funnel().IsLevelLoading(); }, 5)) << "the tap ends the level";
         return Follow([] {});

@@ -80,3 +80,18 @@ bool LevelEndAnswers::AnswerUntil(TestWorld& world, const std::function<Transfor
     }
     return done();
 }
+
+bool LevelEndAnswers::CloseMenuGuides(TestWorld& world)
+{
+    static constexpr const char* CloseButtons[] = {"MainCanvas/BaseUI/ChangeModelUI(Clone)/Window/ExitButton",
+                                                   "MainCanvas/DressSceneUpgradeUI/BackButton"};
+    bool closed = false;
+    for (const char* path : CloseButtons) {
+        if (GameObject* close = world.Find(path)) {
+            TapOnScreen(world, *close);
+            world.Step();
+            closed = true;
+        }
+    }
+    return closed;
+}

@@ -19,5 +19,9 @@ void TapOnScreen(TestWorld& world, const GameObject& object);
 // under the menu and under the level's own screens, and steps until `done`; false on timeout.
 bool AnswerUntil(TestWorld& world, const std::function<Transform*()>& levelScreens, const std::function<bool()>& done,
                  int maxFrames);
+// Leaves the menu screens that open by themselves as guides, the way a player does: the wardrobe
+// (level 3) with its close button, the dressing room (level 9) with its back button; true when
+// one was open.
+bool CloseMenuGuides(TestWorld& world);
 
 }  // namespace LevelEndAnswers

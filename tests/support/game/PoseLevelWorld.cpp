@@ -262,6 +262,7 @@ bool PoseLevelWorld::WinLevelWithThreeStars()
                 ADD_FAILURE() << "level " << level << " pose " << pose << ": no start screen";
                 return false;
             }
+            LevelEndAnswers::CloseMenuGuides(*m_world);
             TapStart();
         }
         if (!StepUntilHandlesShown()) {
