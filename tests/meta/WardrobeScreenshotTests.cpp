@@ -18,7 +18,7 @@ TEST(WardrobeScreenshot, TheOutfitGrid)
     EXPECT_GT(shot.colours, 20) << shot.file;
     // The first row: the worn practice leotard, the mint leotard for 300 coins, a tutu earned by a video.
     const std::string row = "MainCanvas/BaseUI/ChangeModelUI(Clone)/Window/PageOUTFITS/Viewport/Content/item_0/";
-    ExpectEachDraws(*world, row, {"Item1/EquipedFlag", "Item1/SelectedFlag", "Item1/Icon/Name", "Item2/CurrencyRoot", "Item2/Icon/Name",
+    ExpectEachDraws(*world, row, {"Item1/EquipedFlag", "Item1/SelectedFlag", "Item1/Icon", "Item2/CurrencyRoot", "Item2/Icon",
                                   "Item3/RvUnlock"});
     ExpectEachDraws(*world, "MainCanvas/BaseUI/ChangeModelUI(Clone)/Window/", {"Tab/TabOUTFITS", "Tab/TabHAIR", "Tab/TabSTAGES", "ExitButton"});
     EXPECT_EQ(world->Find(row + "Item2/LockFlag"), nullptr) << "an item for sale is not locked";

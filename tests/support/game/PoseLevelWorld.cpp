@@ -84,10 +84,11 @@ const Character* OwnerOf(const IKRootBase& target)
 PoseLevelWorld::PoseLevelWorld(int level, bool rendering)
     : m_world(std::make_unique<TestWorld>(FreshInstallOptions(rendering)))
 {
-    // Past the first-outfit audition, which would cover level 1, and the stage map's own opening at
-    // level 2: pose levels are played here, not the menu's popups.
+    // Past the first-outfit audition, which would cover level 1, and the stage map's own openings at
+    // level 2 and after a ballet: pose levels are played here, not the menu's popups.
     Prefs::SetInt(GameMainUIManager::SHOW_AUDITION_UI, 1);
     Prefs::SetInt(GameBeginUI::AUTO_SHOW_SAGA_MAP_UI + "1", 1);
+    Prefs::SetInt(GameBeginUI::AUTO_SHOW_SAGA_MAP_UI + std::to_string(level - 1), 1);
     if (level > 1) {
         SaveStartLevel(*m_world, level);
     }
