@@ -35,6 +35,8 @@
 #include "sdk/ik/BipedIkModelReader.h"
 #include "sdk/springbone/SpringBoneModelReaders.h"
 #include "services/debug/CommonDebugData.h"
+#include "services/effects/FireworkEffect.h"
+#include "services/effects/FireworkEffectTemplate.h"
 #include "services/scrolllist/ScrollListAdapter.h"
 #include "services/haptics/VibrationSwitch.h"
 
@@ -75,6 +77,7 @@ void RegisterGame()
     PrefabRegistry::Register(Game::MenuItem::TEMPLATE_PATH, &Game::BuildMenuItem);
     PrefabRegistry::Register(FlyCoin::TEMPLATE_PATH, &BuildFlyCoins);
     PrefabRegistry::Register(StarUI::STAR_TEMPLATE, &BuildFlyStar);
+    PrefabRegistry::Register(FireworkEffect::TEMPLATE_PATH, &BuildFireworkEffect);
     PrefabRegistry::Register(UnlockUI::TEMPLATE_PATH, &BuildUnlockUI);
     PrefabRegistry::Register(RewardUI::TEMPLATE_PATH, &BuildRewardUI);
     PrefabRegistry::Register(RewardUI::ICON_GROUP_TEMPLATE, &BuildRewardIconGroup);

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/helpers/VantelTool.h"
 
 namespace {
 constexpr float FadeSeconds = 0.5f;
@@ -88,6 +89,7 @@ void LeaboardBarItem::SetPlayerBarEffect(bool enable)
 void LeaboardBarItem::PlayCelebrateParticle()
 {
     SetShown(m_celebrate, true);
+    VantelTool::PlayParticle(m_celebrate.Get());
     if (m_LightRayImage) {
         Tween::DelayedCall(*this, LightRayDelay, [this] { SetShown(m_LightRayImage, true); });
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystemGraphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,8 @@ constexpr float BarWidth = 600.f;
 constexpr float BarHeight = 90.f;
 constexpr float PlayerStartY = -400.f;  // three rows below the newest one, whose rank it trails by three
 constexpr int RaisedOrder = 4;          // above the menu and the dimming, below the raised titles
+constexpr const char* CelebrateTemplate = "Particle/LeaderboardCelebrate";
+constexpr const char* TitleLightRayTemplate = "Particle/TitleLightRay";
 
 const Color White(1.f, 1.f, 1.f, 1.f);
 const Color RivalBar(0.62f, 0.42f, 0.86f, 1.f);
@@ -68,6 +71,18 @@ Image& Stretched(UiFactory& ui, Transform& parent, std::string name, const Color
     return image;
 }
 
+// A particle effect at the centre of the parent's rectangle (not its pivot), hidden until the
+// popup shows it.
+GameObject* HiddenEffect(BuildContext& context, const char* path, GameObject& parent)
+{
+    GameObject* effect = context.Instantiate(path, &parent.GetTransform());
+    if (effect != nullptr) {
+        effect->GetTransform().SetLocalPosition(Vector3(parent.GetRectTransform()->GetRect().Center(), 0.f));
+        effect->SetActive(false);
+    }
+    return effect;
+}
+
 LeaboardBarItem& Bar(BuildContext& context, Transform& parent, std::string name, float y, const Color& color)
 {
     UiFactory& ui = context.Ui();
@@ -76,13 +91,12 @@ LeaboardBarItem& Bar(BuildContext& context, Transform& parent, std::string name,
     bar.m_rect = Handle<RectTransform>(Place(root, Vector2(0.5f, 1.f), Vector2(0.5f), Vector2(0.f, y), Vector2(BarWidth, BarHeight)));
     Transform& t = root.GetTransform();
 
-    Image& celebrate = Box(ui, t, "Celebrate", Color(Gold.r, Gold.g, Gold.b, 0.45f), Vector2(0.f), Vector2(BarWidth + 30.f, BarHeight + 24.f));
-    celebrate.GetGameObject().SetActive(false);
-    bar.m_celebrate = Handle<GameObject>(celebrate.GetGameObject());
     bar.m_defaultBg = Handle<Image>(Stretched(ui, t, "DefaultBg", color));
     Image& rewardBg = Stretched(ui, t, "RewardBg", GiftBar);
     rewardBg.GetGameObject().SetActive(false);
     bar.m_rewardBg = Handle<Image>(rewardBg);
+    // Over the bar's colour and under its medal and labels, so the names stay readable.
+    bar.m_celebrate = Handle<GameObject>(HiddenEffect(context, CelebrateTemplate, root));
 
     GameObject& medal = context.CreateUI("Medal", &t);
     Place(medal, Vector2(0.f, 0.5f), Vector2(0.5f), Vector2(60.f, 0.f), Vector2(70.f));
@@ -117,9 +131,8 @@ void BuildTitle(BuildContext& context, LeaderBoardPup& popup, Transform& window)
     popup.m_canvas.push_back(Handle<Canvas>(canvas));
     Transform& t = group.GetTransform();
 
-    Image& ray = Box(ui, t, "TitleLightRay", Color(Gold.r, Gold.g, Gold.b, 0.35f), Vector2(0.f), Vector2(640.f, 200.f));
-    ray.GetGameObject().SetActive(false);
-    popup.m_titleLightRay = Handle<GameObject>(ray.GetGameObject());
+    // First, so the rays shine behind the title.
+    popup.m_titleLightRay = Handle<GameObject>(HiddenEffect(context, TitleLightRayTemplate, group));
 
     const auto icon = [&](std::string name, const Color& color) {
         return Handle<GameObject>(Box(ui, t, std::move(name), color, Vector2(-250.f, 0.f), Vector2(100.f)).GetGameObject());
@@ -201,5 +214,6 @@ GameObject& BuildLeaderBoardUI(BuildContext& context)
     dim.GetGameObject().SetActive(false);
     popup.m_blackBg = Handle<GameObject>(dim.GetGameObject());
     BuildButtons(context, popup, window.GetTransform());
+    ParticleSystemGraphic::AddTo(root);
     return root;
 }

@@ -14,6 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/detail/EffectsSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -63,6 +64,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config))
     AddSystem(std::make_unique<engine::detail::TweenSystem>());
     AddSystem(std::make_unique<engine::detail::UiSystem>());
     AddSystem(std::make_unique<engine::detail::AnimationSystem>());
+    AddSystem(std::make_unique<engine::detail::EffectsSystem>());
 }
 
 Engine::~Engine()

@@ -240,7 +240,7 @@ void Camera::Render()
     if (!engine::detail::BeginTargetPass(*device, target, GetPixelRect(), clearColor, clearDepth, m_background)) {
         return;
     }
-    engine::detail::DrawCalls(*device, calls, GetProjectionMatrix() * view, SceneLighting());
+    engine::detail::DrawCalls(*device, calls, GetProjectionMatrix() * view, SceneLighting(), clearDepth);
     engine::detail::CheckGlErrors("Camera");
 }
 

@@ -17,11 +17,12 @@ struct ShaderInfo {
     std::array<std::string_view, 3> properties;   // empty entries unused
 };
 
-constexpr std::array<ShaderInfo, 4> Shaders{{
+constexpr std::array<ShaderInfo, 5> Shaders{{
     {"Lit", {"_Color", "_MainTex", "_Mask"}},
     {"Unlit", {"_Color", "_MainTex", ""}},
     {"UI", {"_Color", "_MainTex", ""}},
     {"Mirror", {"_Color", "_Ref", ""}},
+    {"Particle", {"_Color", "_MainTex", "_Additive"}},
 }};
 
 const ShaderInfo* FindShader(std::string_view name)
@@ -151,6 +152,12 @@ float Material::GetFloat(std::string_view name) const
     }
     Log::Warning("Material->GetFloat: '" + GetName() + "' has no float " + std::string(name));
     return 0.f;
+}
+
+bool Material::IsAdditive() const
+{
+    const auto found = m_floats.find("_Additive");
+    return m_shader == "Particle" && found != m_floats.end() && found->second >= 0.5f;
 }
 
 void Material::SetFloat(std::string_view name, float value) { m_floats.insert_or_assign(std::string(name), value); }

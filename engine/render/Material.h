@@ -13,9 +13,10 @@
 #include <vector>
 
 // A shader name with named colours, textures and floats.
-// Shaders: "Lit" (_Color, _MainTex, _Mask), "Unlit" and "UI" (_Color, _MainTex), "Mirror"
-// (_Color, _Ref: a planar reflection read at each fragment's screen position). "UI" draws blended
-// without depth writes; the others are opaque. A property exists when the shader declares
+// Shaders: "Lit" (_Color, _MainTex, _Mask), "Unlit" and "UI" (_Color, _MainTex), "Particle"
+// (_Color, _MainTex, _Additive: 1 adds light, 0 blends by alpha), "Mirror" (_Color, _Ref: a planar
+// reflection read at each fragment's screen position). "UI" and "Particle" draw blended without
+// depth writes; the others are opaque. A property exists when the shader declares
 // it or when it has been set (authored materials may carry their own, like "_OutlineColor").
 class Material : public Asset {
 public:
@@ -49,7 +50,9 @@ public:
     // A copy named "<name>(Clone)", sharing the textures.
     [[nodiscard]] std::shared_ptr<Material> Instantiate() const;
 
-    [[nodiscard]] bool IsTransparent() const { return m_shader == "UI"; }
+    [[nodiscard]] bool IsTransparent() const { return m_shader == "UI" || m_shader == "Particle"; }
+    // A "Particle" material whose "_Additive" is 1: what it draws adds to what is behind.
+    [[nodiscard]] bool IsAdditive() const;
 
 private:
     [[nodiscard]] bool Declares(std::string_view name) const;

@@ -14,12 +14,12 @@ void UiDrawList::AddQuad(const std::array<Vector2, 4>& corners, const Rect& uv, 
 }
 
 void UiDrawList::AddTriangles(std::span<const UiVertex> vertices, std::span<const std::uint32_t> indices,
-                              const std::shared_ptr<Texture>& texture)
+                              const std::shared_ptr<Texture>& texture, bool additive)
 {
     if (vertices.empty() || indices.empty()) {
         return;
     }
-    Batch& batch = BatchFor(texture);
+    Batch& batch = BatchFor(texture, additive);
     const auto base = static_cast<std::uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     for (std::uint32_t index : indices) {
@@ -28,13 +28,14 @@ void UiDrawList::AddTriangles(std::span<const UiVertex> vertices, std::span<cons
     batch.indexCount += indices.size();
 }
 
-UiDrawList::Batch& UiDrawList::BatchFor(const std::shared_ptr<Texture>& texture)
+UiDrawList::Batch& UiDrawList::BatchFor(const std::shared_ptr<Texture>& texture, bool additive)
 {
-    // Consecutive draws with the same texture and clip share one draw call; order is kept.
-    if (!m_batches.empty() && m_batches.back().texture == texture && m_batches.back().clip == m_clip) {
+    // Consecutive draws with the same texture, clip and blending share one draw call; order is kept.
+    if (!m_batches.empty() && m_batches.back().texture == texture && m_batches.back().clip == m_clip &&
+        m_batches.back().additive == additive) {
         return m_batches.back();
     }
-    m_batches.push_back(Batch{texture, m_clip, m_indices.size(), 0});
+    m_batches.push_back(Batch{texture, m_clip, additive, m_indices.size(), 0});
     return m_batches.back();
 }
 

@@ -18,13 +18,14 @@ struct UiVertex {
 };
 
 // What screen-space canvases draw, in order: textured, tinted triangles over the logical screen,
-// alpha-blended, optionally clipped to a screen rectangle (a rect mask). Filled by canvas
+// alpha-blended (or added, for glows), optionally clipped to a screen rectangle (a rect mask). Filled by canvas
 // renderers each frame and drawn after every camera.
 class UiDrawList {
 public:
     struct Batch {
         std::shared_ptr<Texture> texture;   // null draws untextured
         std::optional<Rect> clip;
+        bool additive = false;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
     };
@@ -37,7 +38,7 @@ public:
                  const std::shared_ptr<Texture>& texture);
     // Triangles indexing `vertices` (sliced and filled images, custom shapes).
     void AddTriangles(std::span<const UiVertex> vertices, std::span<const std::uint32_t> indices,
-                      const std::shared_ptr<Texture>& texture);
+                      const std::shared_ptr<Texture>& texture, bool additive = false);
 
     [[nodiscard]] const std::vector<UiVertex>& Vertices() const { return m_vertices; }
     [[nodiscard]] const std::vector<std::uint32_t>& Indices() const { return m_indices; }
@@ -46,7 +47,7 @@ public:
     void Clear();
 
 private:
-    Batch& BatchFor(const std::shared_ptr<Texture>& texture);
+    Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool additive);
 
     std::vector<UiVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/PhysicsModelReaders.h"
+#include "engine/render/ParticleModelReaders.h"
 #include "engine/render/RenderModelReaders.h"
 #include "engine/resources/JsonAsset.h"
 #include "engine/resources/Resources.h"
@@ -249,6 +250,7 @@ GameObject* ModelLoader::Load(std::string_view path, Transform* parent)
     engine::detail::RegisterAnimModelReaders();
     engine::detail::RegisterPhysicsModelReaders();
     engine::detail::RegisterRenderModelReaders();
+    engine::detail::RegisterParticleModelReaders();
     auto asset = LoadModelFile(path);
     if (!asset) {
         return nullptr;

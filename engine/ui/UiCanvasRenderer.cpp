@@ -16,8 +16,9 @@ void UiCanvasRenderer::RenderCanvases(UiDrawList& drawList)
     std::vector<UiMeshPart> parts;
     std::vector<UiVertex> vertices;
     for (const UiElement& element : CollectUiElements()) {
-        const RectTransform* rect = element.graphic->GetRectTransform();
-        if (rect == nullptr || element.alpha <= 0.f) {
+        // Placed by its transform: particles under a canvas need not have a rectangle.
+        const Transform& placement = element.graphic->GetTransform();
+        if (element.alpha <= 0.f) {
             continue;
         }
         parts.clear();
@@ -28,11 +29,11 @@ void UiCanvasRenderer::RenderCanvases(UiDrawList& drawList)
         for (const UiMeshPart& part : parts) {
             vertices.clear();
             for (const UiMesh::Vertex& v : part.mesh.vertices) {
-                const Vector3 world = rect->TransformPoint(Vector3(v.position, 0.f));
+                const Vector3 world = placement.TransformPoint(Vector3(v.position, 0.f));
                 const Vector2 screen = RectTransformUtility::WorldToScreenPoint(element.camera, world);
                 vertices.push_back({screen, v.uv, v.color * multiplier});
             }
-            drawList.AddTriangles(vertices, part.mesh.indices, part.texture);
+            drawList.AddTriangles(vertices, part.mesh.indices, part.texture, part.additive);
         }
     }
     drawList.SetClipRect(std::nullopt);

@@ -32,4 +32,5 @@ struct UiMesh {
 struct UiMeshPart {
     UiMesh mesh;
     std::shared_ptr<Texture> texture;
+    bool additive = false;   // adds to what is behind instead of blending by alpha (glows)
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Clock.h"
@@ -301,6 +302,24 @@ GameObject* VantelTool::GetGameobjectInChildren(GameObject* object, std::string_
         }
     }
     return nullptr;
+}
+
+void VantelTool::PlayParticle(GameObject* object)
+{
+    if (object != nullptr) {
+        for (ParticleSystem* system : ParticleSystem::InHierarchy(*object)) {
+            system->Play(false);
+        }
+    }
+}
+
+void VantelTool::StopParticle(GameObject* object)
+{
+    if (object != nullptr) {
+        for (ParticleSystem* system : ParticleSystem::InHierarchy(*object)) {
+            system->Stop(false);
+        }
+    }
 }
 
 void VantelTool::DestroyObject(Object* object)

@@ -80,6 +80,10 @@ public:
     // The first object named `name` among the object and all its descendants.
     [[nodiscard]] static GameObject* GetGameobjectInChildren(GameObject* object, std::string_view name);
 
+    // Every particle system on the object and below it, inactive ones included; nothing for none.
+    static void PlayParticle(GameObject* object);
+    static void StopParticle(GameObject* object);
+
     static void DestroyObject(Object* object);
     template <class T>
     static void Destroy(Handle<T>& reference)

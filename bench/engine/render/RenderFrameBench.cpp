@@ -1,6 +1,7 @@
 // A 720 x 1280 frame with the capsule dancer (the game's model, 35 parts) and fifty labelled
 // interface quads, against an empty frame (clear and read back) on the same device in the same
 // run. The dancer frame should cost at most three times the empty one: "ratio_to_empty" says.
+#include "RenderBenchWorld.h"
 #include "TestWorld.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
@@ -64,31 +65,6 @@ struct DancerScene {
     Handle<GameObject> camera;
     LabelledButtons buttons;
 };
-
-double MillisecondsPerFrame(TestWorld& world, int frames)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        benchmark::DoNotOptimize(world.RenderScreen());
-    }
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / frames;
-}
-
-// A headless world that draws; null (the benchmark skipped) where no context can be made.
-std::unique_ptr<TestWorld> RenderingWorld(benchmark::State& state)
-{
-    TestWorldOptions options;
-    options.rendering = true;
-    options.content = GameContent();   // the dancer model
-    options.registerGame = true;       // its solver component
-    auto world = std::make_unique<TestWorld>(options);
-    if (RenderDevice::Current() == nullptr) {
-        state.SkipWithError("no OpenGL context");
-        return nullptr;
-    }
-    return world;
-}
 
 }  // namespace
 

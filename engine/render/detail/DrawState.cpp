@@ -25,7 +25,7 @@ void DrawState::Apply(const PipelineState& state)
     glDepthFunc(GL_LEQUAL);
     glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
     Enable(GL_BLEND, state.blend);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Enable(GL_CULL_FACE, state.cullBackFaces);
     glCullFace(GL_BACK);
     m_current = state;

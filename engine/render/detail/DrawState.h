@@ -7,6 +7,7 @@ struct PipelineState {
     bool depthTest = true;
     bool depthWrite = true;
     bool blend = false;         // straight alpha: src * a + dst * (1 - a)
+    bool additive = false;      // with blend: src * a + dst (glows)
     bool cullBackFaces = true;
     bool operator==(const PipelineState&) const = default;
 };

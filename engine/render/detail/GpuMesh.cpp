@@ -2,6 +2,7 @@
 
 #include "engine/render/detail/ShaderProgram.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::detail {
@@ -48,14 +49,15 @@ void GpuMesh::UpdateVertices(std::span<const GpuVertex> vertices)
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
 }
 
-void GpuMesh::Draw(int subMesh) const
+void GpuMesh::Draw(int subMesh, int indexCount) const
 {
     if (subMesh < 0 || subMesh >= SubMeshCount() || m_ranges[static_cast<std::size_t>(subMesh)].count == 0) {
         return;
     }
     const Range& range = m_ranges[static_cast<std::size_t>(subMesh)];
+    const std::size_t count = indexCount < 0 ? range.count : std::min(range.count, static_cast<std::size_t>(indexCount));
     glBindVertexArray(m_vertexArray.Get());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
 }
 

@@ -29,8 +29,9 @@ public:
     [[nodiscard]] bool IsLive() const { return m_vertexArray.IsLive(); }
     [[nodiscard]] std::size_t VertexCount() const { return m_vertexCount; }
     [[nodiscard]] int SubMeshCount() const { return static_cast<int>(m_ranges.size()); }
-    void UpdateVertices(std::span<const GpuVertex> vertices);   // same count as made with
-    void Draw(int subMesh) const;
+    void UpdateVertices(std::span<const GpuVertex> vertices);   // the first ones; at most as many as made with
+    // The sub-mesh's triangles, or only its first `indexCount` indices when that is not negative.
+    void Draw(int subMesh, int indexCount = -1) const;
 
 private:
     struct Range {

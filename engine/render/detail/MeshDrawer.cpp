@@ -22,7 +22,7 @@ GLuint SlotTexture(RenderDevice& device, const std::shared_ptr<Texture>& texture
 }
 
 bool BindMaterial(RenderDevice& device, const Material& material, const glm::mat4& model, const glm::mat4& viewProjection,
-                  const FrameLighting& lighting)
+                  const FrameLighting& lighting, bool depthTest)
 {
     const bool lit = material.GetShader() == "Lit";
     const bool mirror = material.GetShader() == "Mirror";
@@ -35,6 +35,7 @@ bool BindMaterial(RenderDevice& device, const Material& material, const glm::mat
     if (maskTexture && mask == 0) {
         return false;
     }
+    // "Unlit", "UI" and "Particle" share the unlit program; they differ only in blending.
     const ShaderProgram& program = lit ? device.Shaders().Lit() : (mirror ? device.Shaders().Mirror() : device.Shaders().Unlit());
     program.Use();
     program.SetMat4("u_model", model);
@@ -57,6 +58,8 @@ bool BindMaterial(RenderDevice& device, const Material& material, const glm::mat
     PipelineState state;
     if (material.IsTransparent()) {
         state.blend = true;
+        state.additive = material.IsAdditive();
+        state.depthTest = depthTest;
         state.depthWrite = false;
         state.cullBackFaces = false;
     }
@@ -67,19 +70,21 @@ bool BindMaterial(RenderDevice& device, const Material& material, const glm::mat
 }  // namespace
 
 void DrawCalls(RenderDevice& device, std::vector<DrawCall>& calls, const glm::mat4& viewProjection,
-               const FrameLighting& lighting)
+               const FrameLighting& lighting, bool depthCleared)
 {
     const auto firstTransparent = std::stable_partition(calls.begin(), calls.end(), [](const DrawCall& call) {
         return call.material == nullptr || !call.material->IsTransparent();
     });
     std::stable_sort(firstTransparent, calls.end(),
                      [](const DrawCall& a, const DrawCall& b) { return a.viewDepth > b.viewDepth; });
+    bool depthWritten = !depthCleared;
     for (const DrawCall& call : calls) {
         if (call.mesh == nullptr || call.material == nullptr) {
             continue;
         }
-        if (BindMaterial(device, *call.material, call.model, viewProjection, lighting)) {
-            call.mesh->Draw(call.subMesh);
+        if (BindMaterial(device, *call.material, call.model, viewProjection, lighting, depthWritten)) {
+            call.mesh->Draw(call.subMesh, call.indexCount);
+            depthWritten = depthWritten || !call.material->IsTransparent();
         }
     }
 }

@@ -22,12 +22,15 @@ struct DrawCall {
     Material* material = nullptr;
     glm::mat4 model{1.f};
     float viewDepth = 0.f;   // distance in front of the camera, for back-to-front blending
+    int indexCount = -1;     // the sub-mesh's first indices only (rebuilt quads); -1: all
 };
 
 // Draws a camera's calls into the bound framebuffer: opaque ones in submission order with depth
 // test and write, then transparent ones back to front, blended, without depth writes. A call
-// whose material texture was destroyed draws nothing.
+// whose material texture was destroyed draws nothing. When the pass began with a cleared depth
+// buffer and nothing opaque was drawn, every depth test would pass, so transparent calls skip it
+// (particles over an empty backdrop are fill-bound).
 void DrawCalls(RenderDevice& device, std::vector<DrawCall>& calls, const glm::mat4& viewProjection,
-               const FrameLighting& lighting);
+               const FrameLighting& lighting, bool depthCleared = false);
 
 }  // namespace engine::detail

@@ -72,6 +72,8 @@ void UiRenderer::Draw(RenderDevice& device, const UiDrawList& list, int targetWi
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        state.additive = blend && batch.additive;
+        device.State().Apply(state);
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));

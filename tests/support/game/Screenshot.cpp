@@ -4,6 +4,8 @@
 #include "engine/render/Texture2D.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -21,4 +23,22 @@ Screenshot SaveScreenshot(TestWorld& world, const std::string& name)
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     Log::Info("Screenshot: wrote " + file.string());
     return Screenshot{file, static_cast<int>(colours.size())};
+}
+
+float ChangedShare(const Texture2D& a, const Texture2D& b, int x0, int y0, int x1, int y1)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, a.GetWidth());
+    y1 = std::min(y1, a.GetHeight());
+    int changed = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Color p = a.GetPixel(x, y);
+            const Color q = b.GetPixel(x, y);
+            changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.15f ? 1 : 0;
+        }
+    }
+    const int area = std::max(x1 - x0, 0) * std::max(y1 - y0, 0);
+    return area > 0 ? static_cast<float>(changed) / static_cast<float>(area) : 0.f;
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+class Texture2D;
 class TestWorld;
 
 struct Screenshot {
@@ -11,3 +12,7 @@ struct Screenshot {
 
 // Draws the screen and writes it to "screenshots/<name>.png" under the tests' build folder.
 Screenshot SaveScreenshot(TestWorld& world, const std::string& name);
+
+// The share of the pixels in [x0, x1) x [y0, y1) (clipped to the pictures) whose colours differ by
+// more than a faint glow between two pictures of the same size: what an element adds where it is.
+float ChangedShare(const Texture2D& a, const Texture2D& b, int x0, int y0, int x1, int y1);
