@@ -31,8 +31,11 @@
 #include "meta/StorylineUI.h"
 #include "meta/UnlockUI.h"
 #include "meta/UnlockUITemplate.h"
+#include "minigames/makeshoe/MakeShoeTemplates.h"
+#include "minigames/makeshoe/MiniMakeShoeScene.h"
 #include "minigames/rotate/MiniRotateScene.h"
 #include "sdk/ik/BipedIkModelReader.h"
+#include "sdk/spline/SplinePathModelReader.h"
 #include "sdk/springbone/SpringBoneModelReaders.h"
 #include "services/debug/CommonDebugData.h"
 #include "services/effects/FireworkEffect.h"
@@ -64,12 +67,15 @@ void RegisterGame()
     RegisterPlaceholderLevels();
     RegisterPoseLevelScene();
     RegisterMiniRotateScene();
+    RegisterMiniMakeShoeScene();
+    RegisterMakeShoeTemplates();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register("UI/LeaderBoardUI", &BuildLeaderBoardUI);
     PrefabRegistry::Register("UI/StorylineUI", &BuildStorylineUI);
     PrefabRegistry::Register(QuitConfirmUI::TEMPLATE_PATH, &BuildQuitConfirmUI);
     RegisterBipedIkModelReader();
     RegisterSpringBoneModelReaders();
+    RegisterSplinePathModelReader();
     RegisterDancerTemplates();
     PrefabRegistry::Register(UIManager::TEMPLATE_PATH, &BuildPoseLevelCanvas);
     RegisterEnvironmentTemplates();

@@ -23,6 +23,7 @@
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneController.h"
 #include "meta/HandleWidgets.h"
+#include "minigames/DressingRoom.h"
 #include "minigames/MiniGameDresser.h"
 #include "minigames/MiniGameLevelEnd.h"
 #include "minigames/rotate/MiniRotateUI.h"
@@ -41,13 +42,6 @@ constexpr float RadiansToDegrees = 57.29578f;
 const std::string StartSound = "Audio/start_button";
 const std::string SuccessSound = "Audio/success";
 const std::string AutoCompleteEvent = "AutoCompleteLevel";
-
-bool IsDressingRoomShowing()
-{
-    const GameManager* game = GameManager::Instance();
-    const DressSceneController* room = game != nullptr ? game->DressSceneController() : nullptr;
-    return room != nullptr && room->GetGameObject().IsActiveSelf();
-}
 
 void HideBeginScreenUnlessDressing()
 {
