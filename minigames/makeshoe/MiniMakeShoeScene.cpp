@@ -4,6 +4,8 @@
 #include "dancer/MainCameraFlag.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
@@ -33,13 +35,15 @@ const Vector3 CameraTarget{0.f, 0.03f, 0.f};
 constexpr float CameraFieldOfView = 40.f;
 constexpr float CameraNear = 0.02f;
 const Vector3 ShowStart{0.f, 0.3f, 1.14f};
-constexpr float ShowCameraPitch = 8.f;
+constexpr float ShowCameraPitch = 6.f;
+constexpr float ShowFieldOfView = 56.f;  // her whole figure, arms raised, from the far mark
 constexpr float ShowCameraDepth = 1.f;  // over the workshop camera while the show is on
 const Vector3 ShowPlace{0.f, 0.f, -20.f};  // far from the workshop, so neither camera sees the other set
 const std::string WorkshopModel = "makeshoe/workshop";
 const std::string ShowModel = "makeshoe/show_stage";
 const std::string RigClips = "animators/makeshoe/rig/";
-const std::string ShowDancer = "girlModel/girl_rotate";
+const std::string ShowDancer = "girlModel/girl_final";
+const std::string ShowDancerMoves = "animators/makeshoe/girl_show";
 const std::string ShoeSparkle = "Particle/ShoeShowSparkle";
 const std::string WinnerSparkle = "Particle/WinnerParticle";
 
@@ -112,6 +116,9 @@ void BuildShow(BuildContext& context, MiniGame_MakeShoe& game, Transform& root)
     context.LoadModel(ShowModel, &show.GetTransform());
     if (GameObject* dancer = context.LoadModel(ShowDancer, &show.GetTransform())) {
         game.m_girlShow = Handle<GameObject>(*dancer);
+        if (Animator* animator = dancer->GetComponent<Animator>()) {
+            animator->SetController(Resources::Load<AnimatorController>(ShowDancerMoves));
+        }
     }
     if (GameObject* winner = context.LoadModel(WinnerSparkle, &show.GetTransform())) {
         for (ParticleSystem* system : winner->GetComponentsInChildren<ParticleSystem>(true)) {
@@ -121,7 +128,9 @@ void BuildShow(BuildContext& context, MiniGame_MakeShoe& game, Transform& root)
     GameObject& camera = context.Create("FinalShowCamera", &show.GetTransform());
     camera.GetTransform().SetLocalPosition(ShowStart);
     camera.GetTransform().SetLocalRotation(Quat::Euler(ShowCameraPitch, 180.f, 0.f));  // facing her, who faces +z
-    AddCamera(camera, Color(0.08f, 0.05f, 0.12f, 1.f)).SetDepth(ShowCameraDepth);
+    Camera& view = AddCamera(camera, Color(0.08f, 0.05f, 0.12f, 1.f));
+    view.SetDepth(ShowCameraDepth);
+    view.SetFieldOfView(ShowFieldOfView);
     game.m_finialShowCamera = Handle<Transform>(camera.GetTransform());
 }
 }  // namespace

@@ -150,8 +150,9 @@ void MiniMakeShoeUI::SetFinalButtonActive(bool active)
     HandleWidgets::SetShown(m_useItButton, active);
     HandleWidgets::SetShown(m_throwItButton, active);
     HandleWidgets::SetShown(m_useButtonTips, false);
+    // The question's title goes with its buttons, so the show that follows keeps her face clear.
+    SetParentShown(topTipText, active);
     if (active) {
-        SetParentShown(topTipText, true);
         ShowTopTip(NewShoesTip);
     }
 }

@@ -52,8 +52,8 @@ def write_meshes():
     mesh('shoe_heel', [
         ellipsoid((0.034, 0.03, 0.085), (0, 0.03, -0.035)),
         box((0.046, 0.005, 0.13), (0, 0.0025, -0.045), '#b08a6a'),
-        disc(0.022, (0, 0.0605, -0.055), '#7a3a4e', r=(-90, 0, 0), s=(1.2, 2.2, 1)),
-        disc(0.017, (0, 0.0615, -0.055), '#f2e2d0', r=(-90, 0, 0), s=(1.1, 2.0, 1)),
+        disc(0.022, (0, 0.0605, -0.055), '#7a3a4e', r=(90, 0, 0), s=(1.2, 2.2, 1)),
+        disc(0.017, (0, 0.0615, -0.055), '#f2e2d0', r=(90, 0, 0), s=(1.1, 2.0, 1)),
     ])
     mesh('shoe_toe', [
         ellipsoid((0.031, 0.027, 0.08), (0, 0.027, 0.04)),
@@ -98,8 +98,8 @@ def write_sets():
         ellipsoid((0.05, 0.03, 0.05), (-0.3, 0.03, -0.3), '#e0446e'),
         capsule(0.002, 0.002, 0.05, (-0.3, 0.07, -0.3), '#d8dde4', r=(20, 0, 10)),
         capsule(0.002, 0.002, 0.05, (-0.28, 0.07, -0.31), '#d8dde4', r=(-15, 0, -20)),
-        disc(0.045, (0.2, 0.002, -0.22), '#ffd45c', r=(-90, 0, 0)),
-        disc(0.015, (0.2, 0.003, -0.22), '#8a6a2a', r=(-90, 0, 0)),
+        disc(0.045, (0.2, 0.002, -0.22), '#ffd45c', r=(90, 0, 0)),
+        disc(0.015, (0.2, 0.003, -0.22), '#8a6a2a', r=(90, 0, 0)),
     ])
     write('makeshoe/workshop.prefab.json', {
         'name': 'Workshop',
@@ -109,8 +109,8 @@ def write_sets():
         ],
     })
     mesh('show_stage', [
-        disc(2.4, (0, 0.001, 0), '#7a2f5c', r=(-90, 0, 0)),
-        disc(0.9, (0, 0.003, 0), '#f7b7d2', r=(-90, 0, 0)),
+        disc(2.4, (0, 0.001, 0), '#7a2f5c', r=(90, 0, 0)),
+        disc(0.9, (0, 0.003, 0), '#f7b7d2', r=(90, 0, 0)),
         box((6, 4, 0.05), (0, 2, -2.2), '#3a1c4a'),
         box((1.2, 4, 0.2), (-2.2, 2, -1.6), '#b3204a'),
         box((1.2, 4, 0.2), (2.2, 2, -1.6), '#b3204a'),
@@ -120,6 +120,9 @@ def write_sets():
         'name': 'ShowStage',
         'components': [{'type': 'MeshRenderer', 'mesh': 'makeshoe/meshes/show_stage'}],
     })
+    # The final show's dancer takes her bow while the camera pulls back.
+    write('animators/makeshoe/girl_show.controller.json',
+          {'layers': [{'name': 'Base', 'defaultState': 'bravo', 'states': [{'name': 'bravo', 'clip': 'animators/win/bravo'}]}]})
     write('mat/shoes_bg_ground_01.mat.json', {'shader': 'Lit', 'colors': {'_Color': '#e8c39e'}})
     write('mat/shoes_bg_ground_02.mat.json', {'shader': 'Lit', 'colors': {'_Color': '#f2c4d2'}})
 
