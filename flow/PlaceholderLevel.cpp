@@ -55,6 +55,7 @@ void BuildPlaceholderLevel(BuildContext& context, EGameType gameType)
 void RegisterPlaceholderLevels()
 {
     RegisterPlaceholderOf<EGameType::Pose>();
+    RegisterPlaceholderOf<EGameType::Make_Shoe>();
     RegisterPlaceholderOf<EGameType::Dance>();
     RegisterPlaceholderOf<EGameType::Take_Photo>();
     RegisterPlaceholderOf<EGameType::Giselle>();

@@ -327,6 +327,15 @@ TEST_F(MakeShoeLevel, TheSeamSparkleRunsThroughTheMiddleOfTheSewingAndStopsWithI
     World().StepUntil([] { return Game().CurrentProgress() > 0.96f; }, 200);
     EXPECT_FALSE(follow->particleSystem->IsPlaying());
     m_game->Lift();
+
+    // The sparkle follows the elastic's size frame after frame without compounding it.
+    Transform& elastic = Game().ElasticAnimation()->GetTransform();
+    elastic.SetLocalScale(Vector3(1.5f));
+    World().Step(10);
+    const Vector3 scale = follow->particleSystem->GetTransform().GetLocalScale();
+    EXPECT_NEAR(scale.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(scale.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(scale.z, 1.f, 1e-4f);
 }
 
 TEST_F(MakeShoeLevel, AShoeWithoutAnElasticToChooseSkipsThatChoiceAndTheLevelStillEnds)
