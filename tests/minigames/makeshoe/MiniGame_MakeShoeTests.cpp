@@ -363,3 +363,19 @@ TEST_F(MakeShoeLevel, AShoeWithoutAnElasticToChooseSkipsThatChoiceAndTheLevelSti
     ASSERT_TRUE(m_game->AnswerLevelEndUntil([] { return NextLevelLoaded(FreeShoeLevel); }));
     EXPECT_EQ(m_spy->Count("NextFunnel"), 1);
 }
+
+TEST_F(MakeShoeLevel, AFailedVideoLeavesTheWearChoiceOpen)
+{
+    Launch(FreeShoeLevel);
+    ASSERT_TRUE(m_game->PlayToFinalShow());
+    ASSERT_TRUE(World().StepUntil([] { return LevelEndAnswers::IsOnScreen(Screen().m_throwItButton.Get()); }, 600));
+    World().Sdk().SetVideoMode(EVideoMode::Manual);
+    LevelEndAnswers::TapOnScreen(World(), Screen().m_useItButton->GetGameObject());
+    ASSERT_TRUE(World().StepUntil([this] { return World().Sdk().PendingVideo().has_value(); }, 10));
+    World().Sdk().ResolveVideo(false);
+    World().Step(5);
+    EXPECT_EQ(Screen().WearType(), EMakeShoeWearType::None);
+    EXPECT_TRUE(LevelEndAnswers::IsOnScreen(Screen().m_throwItButton.Get())) << "the question stays";
+    const int shoes = ItemManager::Instance()->GetItemDataById(Game().SelectedBandageId())->unlock_shoe_equip_id;
+    EXPECT_NE(PlayerDataMgr::Instance()->GetSelectedItemId(EItemType::Shoe_Equip), shoes);
+}
