@@ -36,8 +36,11 @@
 #include "meta/UnlockUI.h"
 #include "meta/UnlockUITemplate.h"
 #include "minigames/dance/MiniDanceScene.h"
+#include "minigames/makeshoe/MakeShoeTemplates.h"
+#include "minigames/makeshoe/MiniMakeShoeScene.h"
 #include "minigames/rotate/MiniRotateScene.h"
 #include "sdk/ik/BipedIkModelReader.h"
+#include "sdk/spline/SplinePathModelReader.h"
 #include "sdk/springbone/SpringBoneModelReaders.h"
 #include "services/ads/DebugAdsCanvasTemplates.h"
 #include "services/debug/CommonDebugData.h"
@@ -71,6 +74,8 @@ void RegisterGame()
     RegisterPoseLevelScene();
     RegisterMiniRotateScene();
     RegisterMiniDanceScene();
+    RegisterMiniMakeShoeScene();
+    RegisterMakeShoeTemplates();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register(GameMainUIManager::CHANGE_MODEL_UI, &BuildChangeModelUI);
     PrefabRegistry::Register(ChangeModelRowTemplate, &BuildChangeModelRow);
@@ -79,6 +84,7 @@ void RegisterGame()
     PrefabRegistry::Register(QuitConfirmUI::TEMPLATE_PATH, &BuildQuitConfirmUI);
     RegisterBipedIkModelReader();
     RegisterSpringBoneModelReaders();
+    RegisterSplinePathModelReader();
     RegisterDancerTemplates();
     PrefabRegistry::Register(UIManager::TEMPLATE_PATH, &BuildPoseLevelCanvas);
     RegisterEnvironmentTemplates();

@@ -1,20 +1,11 @@
 #include "minigames/MiniGameMenuScreens.h"
 
+#include "minigames/DressingRoom.h"
+
 #include "engine/scene/GameObject.h"
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
-#include "flow/GameManager.h"
 #include "flow/MainGamingUI.h"
-#include "meta/DressSceneController.h"
-
-namespace {
-bool IsDressingRoomShowing()
-{
-    const GameManager* game = GameManager::Instance();
-    const DressSceneController* room = game != nullptr ? game->DressSceneController() : nullptr;
-    return room != nullptr && room->GetGameObject().IsActiveSelf();
-}
-}  // namespace
 
 void MiniGameMenuScreens::HideBeginScreenUnlessDressing()
 {
