@@ -101,6 +101,7 @@ int PoseLevel::BestStars(int level) { return Prefs::GetInt(Format(POSE_LEVEL_KEY
 void PoseLevel::Awake()
 {
     m_instance = Handle<PoseLevel>(this);
+    GameManager::OnDressSceneShowHide.Set(*this, [this](bool dressing) { SetCameraActive(!dressing); });
     m_onGameStart = EventHandle(*this, &PoseLevel::HandleGameStartEvent, "HandleGameStartEvent");
     m_onGameEnd = EventHandle(*this, &PoseLevel::HandleGameEndEvent, "HandleGameEndEvent");
     m_onSkipGame = EventHandle(*this, &PoseLevel::HandleSkipGameEvent, "HandleSkipGameEvent");

@@ -30,4 +30,10 @@ int LevelFunnelStage::GetStageAllStars(int endLevel) const
     return stars;
 }
 
-int LevelFunnelStage::GetBestStars(int level) { return Prefs::GetInt(Format("Pose_Level_{0}", level), 0); }
+namespace {
+const std::string BestStarsKey = "Pose_Level_{0}";  // the pose level's key: every game type shares it
+}  // namespace
+
+int LevelFunnelStage::GetBestStars(int level) { return Prefs::GetInt(Format(BestStarsKey, level), 0); }
+
+void LevelFunnelStage::SetBestStars(int level, int stars) { Prefs::SetInt(Format(BestStarsKey, level), stars); }

@@ -24,5 +24,7 @@ public:
     // The sum of the stored best stars of the stage's levels from m_start up to endLevel.
     [[nodiscard]] int GetStageAllStars(int endLevel) const;
 
+    // The stored best stars of a level, read and written by every game type.
     [[nodiscard]] static int GetBestStars(int level);
+    static void SetBestStars(int level, int stars);
 };

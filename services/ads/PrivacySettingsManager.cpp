@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "flow/GameManager.h"
 #include "sdk/publisher/PublisherSdk.h"
 
 namespace {
@@ -37,10 +36,7 @@ void PrivacySettingsManager::OnDisable()
 
 Routine PrivacySettingsManager::PrepareWhenCoreInitialized()
 {
-    co_await WaitUntil([] {
-        const GameManager* game = GameManager::Instance();
-        return game != nullptr && game->IsCoreInitialized;
-    });
+    co_await WaitUntil([] { return OnIsCoreInitialized.IsBound() && OnIsCoreInitialized.Call(); });
     PrepareButtons();
 }
 
