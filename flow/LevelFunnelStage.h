@@ -14,6 +14,8 @@ public:
     bool m_loopLevel = false;  // closed in the loop pass or built on demand
     PosterType m_posterType = PosterType::None;
 
+    static constexpr int MaxStars = 3;  // the most a level can earn; its best is 0..MaxStars
+
     [[nodiscard]] int GetLevelByIndex(int index) const { return m_start + index; }
     [[nodiscard]] bool HoldsLevel(int level) const { return m_start <= level && level <= m_end; }
 
