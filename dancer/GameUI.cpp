@@ -16,9 +16,9 @@
 #include "flow/LevelManager.h"
 #include "flow/MainGamingUI.h"
 #include "framework/Event/GlobalEvent.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 #include "meta/GameRvButton.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "meta/ResultPanelCoins_multiplier.h"
 #include "sdk/haptics/Haptics.h"
 

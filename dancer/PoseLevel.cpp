@@ -32,7 +32,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "flow/GameManager.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelFunnelStage.h"
 #include "flow/LevelManager.h"

@@ -21,7 +21,7 @@
 #include "flow/LevelFunnelStage.h"
 #include "meta/GameRvButton.h"
 #include "meta/ResultPanelCoins_multiplier.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 
 #include <array>
 #include <string>

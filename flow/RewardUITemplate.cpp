@@ -9,7 +9,7 @@
 #include "flow/RewardUI.h"
 #include "meta/GameRvButton.h"
 #include "meta/PopupTemplate.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "meta/UnlockItemView.h"
 
 namespace {

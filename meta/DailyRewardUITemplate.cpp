@@ -12,7 +12,7 @@
 #include "meta/DailyRewardItemUI.h"
 #include "meta/DailyRewardUI.h"
 #include "meta/GameRvButton.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/effects/ScaleIdleEffect.h"
 
 #include <string>

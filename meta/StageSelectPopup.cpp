@@ -1,7 +1,7 @@
 #include "meta/StageSelectPopup.h"
 
 #include "engine/scene/GameObject.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 
 void StageSelectPopup::Start() { WireButton(m_Exit, *this, &StageSelectPopup::OnExitButton); }
 

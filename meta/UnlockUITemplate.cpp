@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "meta/GameRvButton.h"
 #include "meta/PopupTemplate.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "meta/UnlockItemView.h"
 #include "meta/UnlockUI.h"
 

@@ -23,7 +23,7 @@
 #include "framework/Event/GlobalEvent.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneController.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "minigames/MiniGameDresser.h"
 #include "minigames/MiniGameLevelEnd.h"
 #include "minigames/rotate/MiniRotateUI.h"

@@ -10,7 +10,7 @@
 #include "meta/CurrencyUI.h"
 #include "meta/FlyCoin.h"
 #include "meta/GameRvButton.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "meta/UnlockUI.h"
 #include "services/player/PlayerDataMgr.h"
 #include "support/game/MenuWorld.h"
