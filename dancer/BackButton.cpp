@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/Event/GlobalEvent.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 #include "services/ads/AdsHelper.h"
 
 void BackButton::Start()

@@ -12,12 +12,13 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "flow/GameMainUIManager.h"
+#include "flow/LevelFunnelStage.h"
 #include "flow/LevelManager.h"
 #include "flow/MainGamingUI.h"
 #include "framework/Event/GlobalEvent.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 #include "meta/GameRvButton.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "meta/ResultPanelCoins_multiplier.h"
 #include "sdk/haptics/Haptics.h"
 
@@ -29,7 +30,7 @@ constexpr float PhotoMoveTime = 0.5f;
 constexpr float CtaScaleTime = 1.f;
 constexpr float CtaFadeFrom = 2.f;  // alpha above 1 shows opaque: the line holds for a second, then fades
 constexpr float CtaFadeTime = 2.f;
-constexpr int SkipStars = 3;
+constexpr int SkipStars = LevelFunnelStage::MaxStars;  // a skipped level counts as a full finish
 constexpr float WinWaitTime = 4.f;
 constexpr float LossWaitTime = 2.f;
 constexpr float NextWaitTime = 0.1f;

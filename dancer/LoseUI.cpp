@@ -1,7 +1,7 @@
 #include "dancer/LoseUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 #include "sdk/haptics/Haptics.h"
 
 void LoseUI::Start() { WireButton(m_startButton, *this, &LoseUI::OnTapTryAgainButton); }

@@ -31,8 +31,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "flow/GameManager.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "flow/LevelFunnelMgr.h"
+#include "flow/LevelFunnelStage.h"
 #include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
 #include "services/ads/QuorvEventManager.h"
@@ -54,7 +55,7 @@ constexpr float IntroFadeDelay = 0.5f;
 constexpr float IntroDanceSeconds = 2.f;
 constexpr int IntroBlendShapes = 51;  // the intro dancer's face shapes, all cleared
 constexpr int StarAnimLevel = 3;
-constexpr int HintMaxStars = 2;  // hints stop once the bar shows three stars
+constexpr int HintMaxStars = LevelFunnelStage::MaxStars - 1;  // hints stop once the bar shows every star
 
 // The controller and, when the content has one, the bone binding of an animated figure. An
 // animator without an avatar binds bones by name, so a missing avatar changes nothing.
@@ -100,6 +101,7 @@ int PoseLevel::BestStars(int level) { return LevelFunnelStage::GetBestStars(leve
 void PoseLevel::Awake()
 {
     m_instance = Handle<PoseLevel>(this);
+    GameManager::OnDressSceneShowHide.Set(*this, [this](bool dressing) { SetCameraActive(!dressing); });
     m_onGameStart = EventHandle(*this, &PoseLevel::HandleGameStartEvent, "HandleGameStartEvent");
     m_onGameEnd = EventHandle(*this, &PoseLevel::HandleGameEndEvent, "HandleGameEndEvent");
     m_onSkipGame = EventHandle(*this, &PoseLevel::HandleSkipGameEvent, "HandleSkipGameEvent");
@@ -736,14 +738,14 @@ void PoseLevel::CheckFinish(float progress)
         return;
     }
     if (UIManager::CurrentLevel() == 1) {
-        if (progress >= FullMatch && stars >= 3) {
+        if (progress >= FullMatch && stars >= LevelFunnelStage::MaxStars) {
             FinishBySelf();
         } else if (progress >= FirstLevelFinishOffer && stars >= 1) {
             hud->OnShowFinishButton();
         }
         return;
     }
-    if (stars >= 3) {
+    if (stars >= LevelFunnelStage::MaxStars) {
         FinishBySelf();
     } else if (stars >= 1) {
         hud->OnShowFinishButton();

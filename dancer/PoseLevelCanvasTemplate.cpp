@@ -18,9 +18,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/LevelFunnelItemUI.h"
+#include "flow/LevelFunnelStage.h"
 #include "meta/GameRvButton.h"
 #include "meta/ResultPanelCoins_multiplier.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 
 #include <array>
 #include <string>
@@ -29,7 +30,7 @@ namespace {
 // Under the main menu, as level scenes are: the menu's own buttons stay on top of the start tap.
 constexpr int CanvasSortingOrder = -10;
 
-constexpr std::array<float, 3> StarThresholds{0.3f, 0.6f, 0.9f};
+constexpr std::array<float, LevelFunnelStage::MaxStars> StarThresholds{0.3f, 0.6f, 0.9f};
 
 // The screen is a top bar (the level, its stars and the target thumbnail), the dancer's space, and
 // a bottom bar (the call to action, the finish and its result); nothing shows over the dancer while
@@ -48,14 +49,26 @@ constexpr float BarWidth = 380.f;
 constexpr float BarHeight = 28.f;
 constexpr float BarCentreX = -40.f;
 constexpr Vector2 LevelTextOffset{BarCentreX, 70.f};  // from the top bar's centre
+constexpr Vector2 LevelTextSize{BarWidth, 50.f};
+constexpr int LevelFontSize = 34;
 constexpr Vector2 StarBarOffset{BarCentreX, 18.f};
+constexpr Vector2 StarFrameSize{50.f, 50.f};
+constexpr Vector2 StarSize{StarFrameSize.x - 12.f, StarFrameSize.y - 12.f};
+// One dot per pose of the level, under the bar.
+constexpr int PoseDots = 3;
 constexpr float PointsY = TopBarPosition.y - 60.f;
+constexpr float PoseDotSpacing = 50.f;
+constexpr Vector2 PoseDotSlotSize{26.f, 26.f};
+constexpr Vector2 PoseDotSize{PoseDotSlotSize.x - 6.f, PoseDotSlotSize.y - 6.f};
+constexpr Vector2 PoseDotsSize{PoseDotSpacing * (PoseDots - 1) + 60.f, 30.f};
 constexpr Vector2 PhotoSize{180.f, 180.f};
 constexpr Vector2 PhotoPosition{ScreenWidth * 0.5f - PhotoSize.x * 0.5f - 15.f, TopBarPosition.y - 20.f};
 constexpr float PhotoBorder = 7.f;
 constexpr Vector2 BackPosition{-300.f, TopBarPosition.y + 55.f};
 constexpr Vector2 BackSize{76.f, 76.f};
 constexpr float StripWidth = 520.f;
+constexpr float StripTrackHeight = 14.f;
+constexpr Vector2 StripSize{StripWidth + 80.f, 110.f};
 constexpr int StripCells = 5;
 constexpr Vector2 CenterAnchorPosition{0.f, 80.f};
 // Below the thumbnail, pointing up at it.
@@ -74,6 +87,30 @@ constexpr Vector2 SkipPosition{-ScreenWidth * 0.5f + SkipSize.x * 0.5f + 15.f, B
 constexpr Vector2 BannerPosition = CtaPosition;
 constexpr Vector2 BannerSize{440.f, 76.f};
 constexpr int BannerFontSize = 52;
+// The praise under the three-star banner, in the row the buttons leave.
+constexpr Vector2 PraiseSize{FinishSize.x, 70.f};
+constexpr int PraiseFontSize = BannerFontSize;
+// The hearts that burst beside the dancer, level with the row buttons' centres.
+constexpr float EmojiX = RowButtonX;
+constexpr Vector2 EmojiSize{100.f, 100.f};
+constexpr int EmojiFontSize = 80;
+constexpr float CtaShownScale = 1.3f;  // the anchor the call to action grows to
+constexpr float CtaHiddenScale = 0.6f;  // the call to action before it appears
+
+// The start screen's line sits in the bottom bar's button row.
+constexpr Vector2 StartTextSize{640.f, 80.f};
+constexpr int StartFontSize = BannerFontSize;
+
+// The lose screen: a title, a hint under it and the retry button well below.
+constexpr Vector2 LoseTitlePosition{0.f, 160.f};
+constexpr Vector2 LoseTitleSize{640.f, 120.f};
+constexpr int LoseTitleFontSize = 80;
+constexpr Vector2 LoseHintPosition{0.f, 50.f};
+constexpr Vector2 LoseHintSize{LoseTitleSize.x, 60.f};
+constexpr int LoseHintFontSize = 36;
+constexpr Vector2 TryAgainPosition{0.f, -200.f};
+constexpr Vector2 TryAgainSize{360.f, 110.f};
+constexpr Vector2 AnchorSize{10.f, 10.f};
 const std::string SkipPlacement = "SkipLevel";
 const char* const HandSprite = "UI/PoseLevel/hand";
 constexpr Vector2 HandSize{72.f, 90.f};
@@ -81,6 +118,16 @@ const std::string CoinsMultiplierPlacement = "CoinsMultiplier";
 
 constexpr Color StarFrame{0.22f, 0.13f, 0.3f, 0.55f};
 constexpr Color Clear{1.f, 1.f, 1.f, 0.f};
+
+// "★ ★ ★": one star for each the level can earn.
+std::string FullStarsText()
+{
+    std::string text;
+    for (int i = 0; i < LevelFunnelStage::MaxStars; ++i) {
+        text += i == 0 ? "\u2605" : " \u2605";
+    }
+    return text;
+}
 
 GameObject& Layer(BuildContext& context, Transform& parent, std::string name)
 {
@@ -92,7 +139,7 @@ GameObject& Layer(BuildContext& context, Transform& parent, std::string name)
 GameObject& Anchor(BuildContext& context, Transform& parent, std::string name, Vector2 position)
 {
     GameObject& anchor = context.CreateUI(std::move(name), &parent);
-    TemplateUi::Place(anchor, Vector2(0.5f), position, Vector2(10.f));
+    TemplateUi::Place(anchor, Vector2(0.5f), position, AnchorSize);
     return anchor;
 }
 
@@ -119,7 +166,7 @@ void BuildStarBar(ProgressUI& progress, Transform& screen)
     progress.m_progressUI = Handle<GameObject>(panel.GetGameObject());
     Transform& p = panel.GetTransform();
     progress.m_levelText =
-        Handle<Text>(TemplateUi::Label(p, "LevelText", "Level 1", 34, TemplateUi::White, LevelTextOffset, Vector2(BarWidth, 50.f)));
+        Handle<Text>(TemplateUi::Label(p, "LevelText", "Level 1", LevelFontSize, TemplateUi::White, LevelTextOffset, LevelTextSize));
     TemplateUi::Box(p, "BarBg", TemplateUi::Grey, StarBarOffset, Vector2(BarWidth, BarHeight));
     Image& fill = TemplateUi::Box(p, "Fill", TemplateUi::Pink, StarBarOffset, Vector2(BarWidth, BarHeight));
     fill.SetType(EImageType::Filled);
@@ -128,8 +175,8 @@ void BuildStarBar(ProgressUI& progress, Transform& screen)
     progress.m_progress = Handle<Image>(fill);
     for (std::size_t i = 0; i < StarThresholds.size(); ++i) {
         const Vector2 at{StarBarOffset.x + BarWidth * (StarThresholds[i] - 0.5f), StarBarOffset.y};
-        Image& frame = TemplateUi::Box(p, "StarFrame" + std::to_string(i + 1), StarFrame, at, Vector2(50.f));
-        Image& star = TemplateUi::Box(frame.GetTransform(), "Star", TemplateUi::Gold, Vector2(0.f), Vector2(38.f));
+        Image& frame = TemplateUi::Box(p, "StarFrame" + std::to_string(i + 1), StarFrame, at, StarFrameSize);
+        Image& star = TemplateUi::Box(frame.GetTransform(), "Star", TemplateUi::Gold, Vector2(0.f), StarSize);
         progress.m_starObjs.emplace_back(frame.GetGameObject());
         progress.m_stars.emplace_back(star.GetGameObject());
         progress.m_starProgressValue.push_back(StarThresholds[i]);
@@ -139,13 +186,14 @@ void BuildStarBar(ProgressUI& progress, Transform& screen)
 void BuildPoseDots(BuildContext& context, ProgressUI& progress, Transform& screen)
 {
     GameObject& row = context.CreateUI("PointRoot", &screen);
-    TemplateUi::Place(row, Vector2(0.5f), Vector2(BarCentreX, PointsY), Vector2(160.f, 30.f));
+    TemplateUi::Place(row, Vector2(0.5f), Vector2(BarCentreX, PointsY), PoseDotsSize);
     row.SetActive(false);  // the level shows it on level 1
     progress.m_pointRoot = Handle<GameObject>(row);
-    for (int i = 0; i < 3; ++i) {
+    const float firstX = -PoseDotSpacing * static_cast<float>(PoseDots - 1) * 0.5f;
+    for (int i = 0; i < PoseDots; ++i) {
         Image& slot = TemplateUi::Box(row.GetTransform(), "PointBg" + std::to_string(i + 1), TemplateUi::Grey,
-                                      Vector2(-50.f + 50.f * static_cast<float>(i), 0.f), Vector2(26.f));
-        Image& dot = TemplateUi::Box(slot.GetTransform(), "Point", TemplateUi::Purple, Vector2(0.f), Vector2(20.f));
+                                      Vector2(firstX + PoseDotSpacing * static_cast<float>(i), 0.f), PoseDotSlotSize);
+        Image& dot = TemplateUi::Box(slot.GetTransform(), "Point", TemplateUi::Purple, Vector2(0.f), PoseDotSize);
         progress.m_pointItems.emplace_back(dot.GetGameObject());
     }
 }
@@ -154,12 +202,12 @@ void BuildPoseDots(BuildContext& context, ProgressUI& progress, Transform& scree
 void BuildLevelStrip(BuildContext& context, ProgressUI& progress, Transform& screen)
 {
     GameObject& strip = context.CreateUI("LevelFunnel", &screen);
-    TemplateUi::Place(strip, Vector2(0.5f), TopBarPosition, Vector2(StripWidth + 80.f, 110.f));
+    TemplateUi::Place(strip, Vector2(0.5f), TopBarPosition, StripSize);
     strip.SetActive(false);
     progress.m_levelFunnelUI = Handle<GameObject>(strip);
     Transform& t = strip.GetTransform();
-    TemplateUi::Box(t, "Track", TemplateUi::Grey, Vector2(0.f), Vector2(StripWidth, 14.f));
-    Image& fill = TemplateUi::Box(t, "Fill", TemplateUi::Green, Vector2(-StripWidth * 0.5f, 0.f), Vector2(0.f, 14.f));
+    TemplateUi::Box(t, "Track", TemplateUi::Grey, Vector2(0.f), Vector2(StripWidth, StripTrackHeight));
+    Image& fill = TemplateUi::Box(t, "Fill", TemplateUi::Green, Vector2(-StripWidth * 0.5f, 0.f), Vector2(0.f, StripTrackHeight));
     fill.GetRectTransform()->SetPivot(Vector2(0.f, 0.5f));
     progress.m_levelFunnelFg = Handle<Image>(fill);
     const float step = StripWidth / static_cast<float>(StripCells - 1);
@@ -182,13 +230,13 @@ ProgressUI& BuildProgressScreen(BuildContext& context, Transform& canvas)
     ScreenBar(s, "BottomBar", BottomBarPosition, BottomBarHeight).GetTransform().SetAsFirstSibling();
     // The call to action appears where it stays: it never crosses the dancer.
     GameObject& textAnchor = Anchor(context, s, "TextAnchor", CtaPosition);
-    textAnchor.GetTransform().SetLocalScale(Vector3(1.3f));
+    textAnchor.GetTransform().SetLocalScale(Vector3(CtaShownScale));
     progress.m_textAnchor = Handle<GameObject>(textAnchor);
     progress.m_ctaText =
         Handle<Text>(TemplateUi::Label(s, "CtaText", "", CtaFontSize, TemplateUi::White, CtaPosition, CtaSize));
     // The praise of a three-star finish sits under the finish banner, in the row the buttons leave.
-    Image& praise = TemplateUi::Box(s, "ImageText", TemplateUi::Pink, ButtonRowPosition, Vector2(300.f, 70.f));
-    TemplateUi::Label(praise.GetTransform(), "Text", "\u2605 \u2605 \u2605", 52, TemplateUi::Gold, Vector2(0.f), Vector2(300.f, 70.f));
+    Image& praise = TemplateUi::Box(s, "ImageText", TemplateUi::Pink, ButtonRowPosition, PraiseSize);
+    TemplateUi::Label(praise.GetTransform(), "Text", FullStarsText(), PraiseFontSize, TemplateUi::Gold, Vector2(0.f), PraiseSize);
     progress.m_imageText = Handle<Image>(praise);
     return progress;
 }
@@ -240,7 +288,7 @@ GameUI& BuildHud(BuildContext& context, Transform& canvas, ProgressUI& progress)
     Transform& s = screen.GetTransform();
 
     Text& cta = TemplateUi::Label(s, "CtaText", "", CtaFontSize, TemplateUi::White, CtaPosition, CtaSize);
-    cta.GetTransform().SetLocalScale(Vector3(0.6f));  // grows to full size as it appears
+    cta.GetTransform().SetLocalScale(Vector3(CtaHiddenScale));  // grows to full size as it appears
     hud.m_ctaText = Handle<Text>(cta);
     BuildFinish(hud, s);
 
@@ -250,9 +298,9 @@ GameUI& BuildHud(BuildContext& context, Transform& canvas, ProgressUI& progress)
     skip.GetGameObject().SetActive(false);
     hud.m_skipButton = Handle<GameRvButton>(skip);
     for (int i = 0; i < 2; ++i) {
-        const float x = i == 0 ? -160.f : 160.f;
-        Text& emoji = TemplateUi::Label(s, "Emoji" + std::to_string(i + 1), "\u2665", 80, TemplateUi::Pink, Vector2(x, 0.f),
-                                        Vector2(100.f));
+        const float x = i == 0 ? -EmojiX : EmojiX;
+        Text& emoji = TemplateUi::Label(s, "Emoji" + std::to_string(i + 1), "\u2665", EmojiFontSize, TemplateUi::Pink, Vector2(x, 0.f),
+                                        EmojiSize);
         hud.m_emojiEffect.emplace_back(emoji.GetGameObject());
     }
 
@@ -268,7 +316,7 @@ StartUI& BuildStartScreen(BuildContext& context, Transform& canvas)
     auto& start = screen.AddComponent<StartUI>();
     Image& tap = TemplateUi::Backdrop(screen.GetTransform(), "TapToStart", Clear);
     start.m_startButton = Handle<Button>(tap.GetGameObject().AddComponent<Button>());
-    TemplateUi::Label(tap.GetTransform(), "Text", "TAP TO START", 52, TemplateUi::White, ButtonRowPosition, Vector2(640.f, 80.f));
+    TemplateUi::Label(tap.GetTransform(), "Text", "TAP TO START", StartFontSize, TemplateUi::White, ButtonRowPosition, StartTextSize);
     return start;
 }
 
@@ -277,11 +325,11 @@ LoseUI& BuildLoseScreen(Transform& canvas)
     Image& backdrop = TemplateUi::Backdrop(canvas, "LoseUI", TemplateUi::Dim);
     auto& lose = backdrop.GetGameObject().AddComponent<LoseUI>();
     Transform& s = backdrop.GetTransform();
-    TemplateUi::Label(s, "Title", "FAILED", 80, TemplateUi::White, Vector2(0.f, 160.f), Vector2(640.f, 120.f));
-    TemplateUi::Label(s, "Hint", "Match the pose to earn a star", 36, TemplateUi::White, Vector2(0.f, 50.f),
-                      Vector2(640.f, 60.f));
-    lose.m_startButton = Handle<Button>(
-        TemplateUi::ColouredButton(s, "TryAgain", "TRY AGAIN", TemplateUi::Pink, Vector2(0.f, -200.f), Vector2(360.f, 110.f)));
+    TemplateUi::Label(s, "Title", "FAILED", LoseTitleFontSize, TemplateUi::White, LoseTitlePosition, LoseTitleSize);
+    TemplateUi::Label(s, "Hint", "Match the pose to earn a star", LoseHintFontSize, TemplateUi::White, LoseHintPosition,
+                      LoseHintSize);
+    lose.m_startButton =
+        Handle<Button>(TemplateUi::ColouredButton(s, "TryAgain", "TRY AGAIN", TemplateUi::Pink, TryAgainPosition, TryAgainSize));
     return lose;
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "flow/GameManager.h"
 #include "flow/LevelEndHelper.h"
 #include "flow/LevelFunnelMgr.h"
+#include "flow/LevelFunnelStage.h"
 #include "flow/LevelManager.h"
 #include "flow/MainGamingUI.h"
 #include "framework/Event/GlobalEvent.h"
@@ -48,6 +49,27 @@ void AddCoins(int amount)
     } else {
         Log::Warning("PoseLevel->ShowEndLogic: no coin display to pay " + std::to_string(amount));
     }
+}
+
+// What the finish's buttons run: the next step, or the level again. Both fall silent once the
+// level is gone, as the finish screen may outlive it.
+struct FinishActions {
+    GameUI::SuccessCallback success;
+    GameUI::RetryCallback retry;
+};
+
+FinishActions GuardedFinishActions(const Handle<PoseLevel>& level)
+{
+    return {[level](bool won, float waitTime) {
+                if (level) {
+                    level->SwitchToNext(won, waitTime);
+                }
+            },
+            [level] {
+                if (level) {
+                    level->Replay();
+                }
+            }};
 }
 }  // namespace
 
@@ -105,25 +127,16 @@ void PoseLevel::EndLastPose(int stars)
     const bool win = stars > 0;
     if (ProgressUI* progress = PoseLevelScreens::Progress()) {
         progress->SetPointIndex(3);
-        if (stars == 3) {
+        if (stars == LevelFunnelStage::MaxStars) {
             progress->ShowImageText();
         }
     }
-    const auto success = [self = Handle<PoseLevel>(this)](bool won, float waitTime) {
-        if (self) {
-            self->SwitchToNext(won, waitTime);
-        }
-    };
-    const auto retry = [self = Handle<PoseLevel>(this)] {
-        if (self) {
-            self->Replay();
-        }
-    };
+    const FinishActions actions = GuardedFinishActions(Handle<PoseLevel>(this));
     if (GameUI* hud = PoseLevelScreens::Hud()) {
         hud->ShowFinishEffect(stars, win);
-        hud->SetCallBack(win, success, retry);
+        hud->SetCallBack(win, actions.success, actions.retry);
     }
-    Tween::DelayedCall(*this, FinishStepDelay, [this, success, retry] {
+    Tween::DelayedCall(*this, FinishStepDelay, [this, actions] {
         PoseLevelScreens::SetProgressActive(false);
         SetEnd();
         HideInPlayScreen();
@@ -148,14 +161,14 @@ void PoseLevel::EndLastPose(int stars)
             }
         }
         if (GameUI* hud = PoseLevelScreens::Hud()) {
-            hud->ShowFinish(m_star, ended, success, retry);
+            hud->ShowFinish(m_star, ended, actions.success, actions.retry);
         }
     });
 }
 
 void PoseLevel::HandleSkipGameEvent(const EventArgs& args)
 {
-    m_star = args.empty() ? 3 : EventArg<int>(args, 0);
+    m_star = args.empty() ? LevelFunnelStage::MaxStars : EventArg<int>(args, 0);
     SetEnd();
     HideInPlayScreen();
     if (ProgressUI* progress = PoseLevelScreens::Progress()) {
@@ -172,19 +185,8 @@ void PoseLevel::HandleSkipGameEvent(const EventArgs& args)
         second->PlayEndWithOutRigidBody(m_star, {});
     }
     if (GameUI* hud = PoseLevelScreens::Hud()) {
-        const Handle<PoseLevel> self(this);
-        hud->ShowFinish(
-            m_star, win,
-            [self](bool won, float waitTime) {
-                if (self) {
-                    self->SwitchToNext(won, waitTime);
-                }
-            },
-            [self] {
-                if (self) {
-                    self->Replay();
-                }
-            });
+        FinishActions actions = GuardedFinishActions(Handle<PoseLevel>(this));
+        hud->ShowFinish(m_star, win, std::move(actions.success), std::move(actions.retry));
     }
 }
 
@@ -320,7 +322,7 @@ Routine PoseLevel::ShowEndLogic(int starCount, float waitTime)
     LevelFunnelMgr* funnel = LevelFunnelMgr::Instance();
     const auto row = funnel != nullptr ? funnel->GetLevelFunnelsByLevel(level) : std::nullopt;
     const int levelCoin = row ? row->level_coin : 0;
-    const int addCoin = starCount * static_cast<int>(std::trunc(static_cast<double>(levelCoin) / 3.0));
+    const int addCoin = starCount * static_cast<int>(std::trunc(static_cast<double>(levelCoin) / LevelFunnelStage::MaxStars));
     const auto paid = std::make_shared<bool>(false);
     ResultPanelCoins_multiplier* panel = hud != nullptr ? hud->m_coinsMultiplier.Get() : nullptr;
     if (starCount < 2 || level < MultiplierFromLevel || panel == nullptr) {

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelFunnelItemUI.h"
 #include "flow/LevelFunnelMgr.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "services/sound/SoundManagerPlayer.h"
 
 #include <algorithm>

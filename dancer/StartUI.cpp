@@ -6,7 +6,7 @@
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
 #include "framework/Event/GlobalEvent.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 #include "meta/CurrencyUI.h"
 #include "meta/StageSelectPopup.h"
 #include "sdk/haptics/Haptics.h"

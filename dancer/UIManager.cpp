@@ -10,7 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "flow/LevelManager.h"
 #include "services/helpers/LoadTool.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 
 int UIManager::CurrentLevel()
 {

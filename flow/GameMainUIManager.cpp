@@ -14,7 +14,7 @@
 #include "meta/CurrencyUI.h"
 #include "meta/DailyRewardUI.h"
 #include "meta/DressSceneController.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "meta/LeaderBoardPup.h"
 #include "meta/StageSelectPopup.h"
 #include "services/player/PlayerDataMgr.h"

@@ -1,6 +1,5 @@
 #include "flow/GameManager.h"
 
-#include "dancer/PoseLevel.h"
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -20,6 +19,7 @@
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/ads/AdsHelper.h"
 #include "services/ads/BannerBackgroundController.h"
+#include "services/ads/PrivacySettingsManager.h"
 #include "services/player/PlayerDataMgr.h"
 
 #include <algorithm>
@@ -32,6 +32,7 @@ const glm::vec3 DressScenePosition{0.f, -500.f, 0.f};
 void GameManager::Awake()
 {
     m_instance = Handle<GameManager>(this);
+    PrivacySettingsManager::OnIsCoreInitialized.Set(*this, [this] { return IsCoreInitialized; });
     m_gameStart = true;  // the creation step runs once per process
     m_askBeforeQuit = !Application::IsHeadless();
     Quality::SetVSyncCount(-1);
@@ -217,8 +218,8 @@ void GameManager::SetDressSceneShowHide(bool active)
     if (m_dressSceneController) {
         m_dressSceneController->GetGameObject().SetActive(active);
     }
-    if (PoseLevel* pose = PoseLevel::Instance()) {
-        pose->SetCameraActive(!active);
+    if (OnDressSceneShowHide.IsBound()) {
+        OnDressSceneShowHide.Call(active);
     }
     CurrencyUI* coins = CurrencyUI::Instance();
     if (active) {

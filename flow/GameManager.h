@@ -30,6 +30,9 @@ public:
     static inline bool m_gameStart = true;
     // Run each time the dressing room is hidden.
     static inline OwnedCallback<void()> OnDressSceneHide{"GameManager->OnDressSceneHide"};
+    // Run each time the dressing room is shown (true) or hidden (false), before the coin display
+    // changes: the level in play gives up or takes back its camera.
+    static inline OwnedCallback<void(bool shown)> OnDressSceneShowHide{"GameManager->OnDressSceneShowHide"};
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,5 @@
 #include "flow/LevelEndHelper.h"
 
-#include "dancer/PoseLevel.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -174,7 +173,7 @@ void LevelEndHelper::StoreBestStars(int level, int stars, std::function<void()> 
     StarUI* counter = StarUI::Instance();
     if (best >= stars || counter == nullptr) {
         if (best < stars) {
-            Prefs::SetInt(Format(PoseLevel::POSE_LEVEL_KEY, level), stars);
+            LevelFunnelStage::SetBestStars(level, stars);
         }
         if (onLanded) {
             onLanded();
@@ -182,7 +181,7 @@ void LevelEndHelper::StoreBestStars(int level, int stars, std::function<void()> 
         return;
     }
     // The counter counts up from the stored total, so the new best is stored before the flight.
-    Prefs::SetInt(Format(PoseLevel::POSE_LEVEL_KEY, level), stars);
+    LevelFunnelStage::SetBestStars(level, stars);
     counter->AddStar(stars - best, nullptr, std::move(onLanded));
 }
 

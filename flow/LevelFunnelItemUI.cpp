@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "meta/HandleWidgets.h"
-#include "meta/TemplateUi.h"
+#include "engine/ui/HandleWidgets.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/helpers/GameObjectUtility.h"
 
 #include <array>

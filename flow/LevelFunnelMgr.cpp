@@ -29,6 +29,12 @@ void LevelFunnelMgr::OnSingletonCreated()
     InitStages();
     m_levelFunnelOffset = 0;
     RegisterEvents();
+    QuorvEventManager::OnLevelGameType.Set(*this, [this](int level) -> std::optional<EGameType> {
+        if (const auto row = GetLevelFunnels(level)) {
+            return row->game_types;
+        }
+        return std::nullopt;
+    });
     PublisherSdk::Instance().PauseMusic().AddListener(*this, [this](bool pause) { HandlePauseMusic(pause); });
     RestartMusicLoop();
 }

@@ -72,3 +72,5 @@ std::int64_t LevelFunnelStage::SumBestStars(int first, int last)
     });
     return stars;
 }
+
+void LevelFunnelStage::SetBestStars(int level, int stars) { Prefs::SetInt(Format(BEST_STARS_KEY, level), stars); }

@@ -35,4 +35,6 @@ public:
     // The sum of the stored best stars of the levels first..last, found from the saved keys: its
     // cost follows the number of levels that hold stars, never the width of the range.
     [[nodiscard]] static std::int64_t SumBestStars(int first, int last);
+    // Stores a level's best stars, for every game type.
+    static void SetBestStars(int level, int stars);
 };

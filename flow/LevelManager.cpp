@@ -6,10 +6,15 @@
 #include "engine/resources/Resources.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/SceneLoader.h"
+#include "services/ads/QuorvEventManager.h"
 
 #include <algorithm>
 
-void LevelManager::Awake() { m_instance = Handle<LevelManager>(this); }
+void LevelManager::Awake()
+{
+    m_instance = Handle<LevelManager>(this);
+    QuorvEventManager::OnLevelInPlay.Set(*this, [this] { return CurLevel(); });
+}
 
 void LevelManager::Init()
 {

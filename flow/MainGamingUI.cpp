@@ -1,7 +1,7 @@
 #include "flow/MainGamingUI.h"
 
 #include "meta/GameRvButton.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 
 void MainGamingUI::Start()
 {

@@ -24,7 +24,7 @@
 #include "meta/GameSettingUI.h"
 #include "meta/GameSettingUITemplate.h"
 #include "meta/StorylineUI.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 
 #include <string>
 

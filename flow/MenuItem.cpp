@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "meta/GameRvButton.h"
-#include "meta/HandleWidgets.h"
-#include "meta/TemplateUi.h"
+#include "engine/ui/HandleWidgets.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/config/Items.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "flow/NoInternetUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 
 void NoInternetUI::Start()
 {

@@ -11,8 +11,8 @@
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
 #include "flow/PopupAnim.h"
-#include "meta/ButtonWiring.h"
-#include "meta/TemplateUi.h"
+#include "engine/ui/ButtonWiring.h"
+#include "framework/Widget/TemplateUi.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "services/player/PlayerDataMgr.h"
 
 void TabBtn::Awake()

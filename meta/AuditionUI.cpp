@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "meta/ButtonWiring.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/ButtonWiring.h"
+#include "engine/ui/HandleWidgets.h"
 
 namespace {
 constexpr std::array<int, 3> Outfits{AuditionUI::oufit_01, AuditionUI::oufit_02, AuditionUI::oufit_03};

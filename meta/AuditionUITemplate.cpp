@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "meta/AuditionUI.h"
 #include "meta/PopupTemplate.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 
 #include <array>
 #include <string>

@@ -12,7 +12,7 @@
 #include "framework/Event/GlobalEvent.h"
 #include "meta/CurrencyUI.h"
 #include "meta/GameRvButton.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "meta/ModelItem.h"
 #include "meta/ScrollItemGroup.h"
 #include "meta/WardrobeGridOrder.h"

@@ -18,7 +18,7 @@
 #include "meta/PopupTemplate.h"
 #include "meta/ScrollItem.h"
 #include "meta/ScrollItemGroup.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/scrolllist/LoopScrollView.h"
 
 #include <array>

@@ -13,7 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "framework/Event/GlobalEvent.h"
 #include "meta/FlyCoin.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/player/PlayerDataMgr.h"
 #include "services/sound/SoundManagerPlayer.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/prefs/Prefs.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "services/config/Items.h"
 #include "services/effects/ScaleIdleEffect.h"
 #include "services/helpers/GameObjectUtility.h"

@@ -12,7 +12,7 @@
 #include "meta/DailyRewardItemUI.h"
 #include "meta/DailyRewardUI.h"
 #include "meta/GameRvButton.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/effects/ScaleIdleEffect.h"
 
 #include <string>
@@ -35,7 +35,17 @@ constexpr float ClaimY = -330.f;
 constexpr float VideoY = -415.f;
 constexpr Vector2 NoNeedSize{240.f, 56.f};
 constexpr float NoNeedBelow = -90.f;  // from the middle of the button it belongs to
+constexpr int NoThanksFontSize = 28;
+// The countdown to the next free reward: a label over the time, both a little wider than a button.
 constexpr float CountdownY = -320.f;
+constexpr float CountdownWidth = ButtonSize.x + 120.f;
+constexpr Vector2 CountdownSize{CountdownWidth, 80.f};
+constexpr Vector2 CountdownLabelPosition{0.f, 20.f};
+constexpr Vector2 CountdownLabelSize{CountdownWidth, 36.f};
+constexpr int CountdownLabelFontSize = 26;
+constexpr Vector2 CountdownTimePosition{0.f, -20.f};
+constexpr Vector2 CountdownTimeSize{ButtonSize.x, 44.f};
+constexpr int CountdownTimeFontSize = 36;
 
 constexpr Color Frame{1.f, 0.8f, 0.2f, 1.f};
 constexpr Color Unclaimed{1.f, 0.97f, 0.99f, 1.f};
@@ -58,6 +68,14 @@ struct CellLayout {
 constexpr CellLayout DayCell{DayCellSize, 110.f, Vector2(0.f, 5.f), Vector2(0.f, -82.f), 34};
 constexpr CellLayout WeekEndCell{WeekEndCellSize, 130.f, Vector2(-60.f, -12.f), Vector2(120.f, -12.f), 44};
 constexpr Vector2 RibbonSize{170.f, 40.f};
+constexpr float RibbonInset = 6.f;  // from the top of the cell
+constexpr int DayFontSize = 28;
+constexpr int StageLabelFontSize = 22;
+constexpr float StageLabelLift = 12.f;  // above the bottom of the stage picture
+constexpr float CountInset = 10.f;     // each side of the count
+constexpr float CountHeight = 50.f;
+constexpr float GlowScale = 1.6f;  // of the icon
+constexpr float RaysScale = 1.8f;
 constexpr float FrameMargin = 8.f;
 constexpr Vector2 CheckSize{72.f, 72.f};
 
@@ -77,7 +95,7 @@ GameObject& RewardGroup(Transform& cell, const std::string& name, const CellLayo
 {
     GameObject& group = GameObject::CreateUI(name, &cell);
     TemplateUi::Place(group, Vector2(0.5f), layout.iconPosition, Vector2(layout.iconSide));
-    Picture(group.GetTransform(), "DailyRewardFx", "glow", Vector2(0.f), layout.iconSide * 1.6f);
+    Picture(group.GetTransform(), "DailyRewardFx", "glow", Vector2(0.f), layout.iconSide * GlowScale);
     auto& pulse = group.AddComponent<ScaleIdleEffect>();
     pulse.loop = true;
     pulse.turnTime = 0.6f;
@@ -97,15 +115,15 @@ void BuildCell(Transform& window, int index, Vector2 position, const CellLayout&
     TemplateUi::Box(c, "CurrentImage", Frame, Vector2(0.f), layout.size + Vector2(2.f * FrameMargin));
     TemplateUi::Box(c, "Image_Bg_UnClaimed", Unclaimed, Vector2(0.f), layout.size);
     TemplateUi::Box(c, "Image_Bg_Claimed", ClaimedBg, Vector2(0.f), layout.size);
-    const Vector2 ribbonAt(0.f, layout.size.y * 0.5f - RibbonSize.y * 0.5f - 6.f);
+    const Vector2 ribbonAt(0.f, layout.size.y * 0.5f - RibbonSize.y * 0.5f - RibbonInset);
     TemplateUi::Box(c, "Image_Text_Bg", Ribbon, ribbonAt, RibbonSize);
     TemplateUi::Box(c, "Image_Text_Bg_Current", CurrentRibbon, ribbonAt, RibbonSize);
-    TemplateUi::Label(c, "DayText", "Day" + std::to_string(index + 1), 28, TemplateUi::White, ribbonAt, RibbonSize);
+    TemplateUi::Label(c, "DayText", "Day" + std::to_string(index + 1), DayFontSize, TemplateUi::White, ribbonAt, RibbonSize);
 
     GameObject& coins = RewardGroup(c, "CurrencyReward", layout);
     Picture(coins.GetTransform(), "Image_Coins", "coins", Vector2(0.f), layout.iconSide);
     GameObject& box = RewardGroup(c, "BoxReward", layout);
-    Picture(box.GetTransform(), "Image_Light", "rays", Vector2(0.f), layout.iconSide * 1.8f);
+    Picture(box.GetTransform(), "Image_Light", "rays", Vector2(0.f), layout.iconSide * RaysScale);
     Picture(box.GetTransform(), "Image_Box", index + 1 == DailyRewardUI::DaysPerWeek ? "gift_big" : "gift", Vector2(0.f),
             layout.iconSide);
     GameObject& item = RewardGroup(c, "ItemReward", layout);
@@ -122,8 +140,8 @@ void BuildCell(Transform& window, int index, Vector2 position, const CellLayout&
     stage.SetPreserveAspect(true);
     TemplateUi::Box(stage.GetTransform(), "bg_white", WhiteSheen, Vector2(0.f), Vector2(layout.iconSide));
     TemplateUi::Box(stage.GetTransform(), "bg_gray", GreyCover, Vector2(0.f), Vector2(layout.iconSide));
-    Text& stageLabel = TemplateUi::Label(c, "Icon_content_ui", "NEW STAGE", 22, TemplateUi::Purple,
-                                         layout.iconPosition - Vector2(0.f, layout.iconSide * 0.5f - 12.f), RibbonSize);
+    Text& stageLabel = TemplateUi::Label(c, "Icon_content_ui", "NEW STAGE", StageLabelFontSize, TemplateUi::Purple,
+                                         layout.iconPosition - Vector2(0.f, layout.iconSide * 0.5f - StageLabelLift), RibbonSize);
     stage.GetGameObject().SetActive(false);
     stageLabel.GetGameObject().SetActive(false);
 
@@ -132,7 +150,7 @@ void BuildCell(Transform& window, int index, Vector2 position, const CellLayout&
     TemplateUi::Box(claimed.GetTransform(), "Cover", ClaimedCover, Vector2(0.f), layout.size);
     Picture(claimed.GetTransform(), "Check", "claimed", layout.iconPosition, CheckSize.x);
     TemplateUi::Label(c, "CountText", "", layout.countFontSize, DailyRewardItemUI::UpcomingCountColor, layout.countPosition,
-                      Vector2(layout.size.x - 20.f, 50.f));
+                      Vector2(layout.size.x - 2.f * CountInset, CountHeight));
     cell.AddComponent<DailyRewardItemUI>();
 }
 
@@ -156,14 +174,15 @@ void BuildButtons(BuildContext& context, Transform& window)
                                             Vector2(0.f, VideoY), ButtonSize);
     Button& noThanks = TemplateUi::ColouredButton(video.GetTransform(), "NoNeedButton", "NO THANKS", TemplateUi::Grey,
                                                   Vector2(0.f, NoNeedBelow), NoNeedSize);
-    noThanks.GetGameObject().GetComponentInChildren<Text>(true)->SetFontSize(28);
+    noThanks.GetGameObject().GetComponentInChildren<Text>(true)->SetFontSize(NoThanksFontSize);
     TemplateUi::ColouredButton(window, "BackButton", "\u2715", TemplateUi::Grey, ClosePosition, CloseSize);
 
     GameObject& countdown = GameObject::CreateUI("Discount", &window);
-    TemplateUi::Place(countdown, Vector2(0.5f), Vector2(0.f, CountdownY), Vector2(ButtonSize.x + 120.f, 80.f));
-    TemplateUi::Label(countdown.GetTransform(), "Label", "NEXT FREE REWARD IN", 26, TemplateUi::Ink, Vector2(0.f, 20.f),
-                      Vector2(ButtonSize.x + 120.f, 36.f));
-    TemplateUi::Label(countdown.GetTransform(), "Text_Time", "", 36, TemplateUi::Purple, Vector2(0.f, -20.f), Vector2(ButtonSize.x, 44.f));
+    TemplateUi::Place(countdown, Vector2(0.5f), Vector2(0.f, CountdownY), CountdownSize);
+    TemplateUi::Label(countdown.GetTransform(), "Label", "NEXT FREE REWARD IN", CountdownLabelFontSize, TemplateUi::Ink,
+                      CountdownLabelPosition, CountdownLabelSize);
+    TemplateUi::Label(countdown.GetTransform(), "Text_Time", "", CountdownTimeFontSize, TemplateUi::Purple, CountdownTimePosition,
+                      CountdownTimeSize);
 }
 }  // namespace
 

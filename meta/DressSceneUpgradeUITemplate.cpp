@@ -11,7 +11,7 @@
 #include "meta/GameCurrencyButton.h"
 #include "meta/GameRvButton.h"
 #include "meta/SceneUpgradeItem.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 
 #include <array>
 

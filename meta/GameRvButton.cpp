@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "flow/TextTip.h"
 #include "framework/Event/GlobalEvent.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/ads/AdsHelper.h"
 #include "services/ads/QuorvEventManager.h"
 #include "services/ads/RVEvent.h"

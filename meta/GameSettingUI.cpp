@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/haptics/VibrationSwitch.h"
 #include "services/sound/SoundManagerPlayer.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "meta/GameSettingUI.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/ads/PrivacySettingsManager.h"
 
 #include <string>
@@ -19,6 +19,7 @@ constexpr float FirstSwitchY = 270.f;
 constexpr float SwitchStep = -120.f;
 constexpr float SwitchLabelX = -110.f;
 constexpr Vector2 SwitchLabelSize{280.f, 70.f};
+constexpr int SwitchLabelFontSize = 36;
 constexpr float SwitchX = 170.f;
 constexpr Vector2 SwitchSize{170.f, 76.f};
 constexpr float RateUsY = -100.f;
@@ -34,7 +35,7 @@ constexpr Color Clear{1.f, 1.f, 1.f, 0.f};
 Button& Switch(Transform& window, const std::string& name, const std::string& label, int row)
 {
     const float y = FirstSwitchY + SwitchStep * static_cast<float>(row);
-    Text& text = TemplateUi::Label(window, name + "Label", label, 36, TemplateUi::Ink, Vector2(SwitchLabelX, y), SwitchLabelSize);
+    Text& text = TemplateUi::Label(window, name + "Label", label, SwitchLabelFontSize, TemplateUi::Ink, Vector2(SwitchLabelX, y), SwitchLabelSize);
     text.SetAlignment(ETextAnchor::MiddleLeft);
     GameObject& toggle = GameObject::CreateUI(name, &window);
     TemplateUi::Place(toggle, Vector2(0.5f), Vector2(SwitchX, y), SwitchSize);

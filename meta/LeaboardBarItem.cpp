@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/HandleWidgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,53 +13,31 @@ constexpr float FadeSeconds = 0.5f;
 constexpr float LiftSeconds = 0.2f;
 constexpr float SettleSeconds = 0.1f;
 constexpr float LightRayDelay = 0.5f;
-
-template<class T>
-void SetShown(const Handle<T>& part, bool shown)
-{
-    if (part) {
-        part->GetGameObject().SetActive(shown);
-    }
-}
-
-void SetShown(const Handle<GameObject>& part, bool shown)
-{
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
-void SetLabel(const Handle<Text>& label, const std::string& text)
-{
-    if (label) {
-        label->SetText(text);
-    }
-}
 }  // namespace
 
 void LeaboardBarItem::RefresRankUi(int rank, const std::string& name, const std::string& stars)
 {
-    SetShown(m_star, true);
-    SetShown(m_defaultBg, true);
+    HandleWidgets::SetShown(m_star, true);
+    HandleWidgets::SetShown(m_defaultBg, true);
     // A bar that showed the gift row hid its medals; a rank row may need them again.
-    SetShown(m_medal, true);
-    SetShown(m_reward, false);
-    SetShown(m_rewardBg, false);
-    SetLabel(m_rank, std::to_string(rank));
-    SetLabel(m_name, name);
-    SetLabel(m_star, stars);
+    HandleWidgets::SetShown(m_medal, true);
+    HandleWidgets::SetShown(m_reward, false);
+    HandleWidgets::SetShown(m_rewardBg, false);
+    HandleWidgets::SetText(m_rank, std::to_string(rank));
+    HandleWidgets::SetText(m_name, name);
+    HandleWidgets::SetText(m_star, stars);
     SetRankingImage(rank);
 }
 
 void LeaboardBarItem::RefresRewardUi(int rank, const std::string& name)
 {
-    SetShown(m_rewardBg, true);
-    SetShown(m_reward, true);
-    SetShown(m_defaultBg, false);
-    SetShown(m_star, false);
-    SetShown(m_medal, false);
-    SetLabel(m_rank, std::to_string(rank));
-    SetLabel(m_name, name);
+    HandleWidgets::SetShown(m_rewardBg, true);
+    HandleWidgets::SetShown(m_reward, true);
+    HandleWidgets::SetShown(m_defaultBg, false);
+    HandleWidgets::SetShown(m_star, false);
+    HandleWidgets::SetShown(m_medal, false);
+    HandleWidgets::SetText(m_rank, std::to_string(rank));
+    HandleWidgets::SetText(m_name, name);
     const Color white(1.f, 1.f, 1.f, 1.f);
     for (const Handle<Text>& label : {m_rank, m_name}) {
         if (label) {
@@ -70,10 +49,10 @@ void LeaboardBarItem::RefresRewardUi(int rank, const std::string& name)
 
 void LeaboardBarItem::SetRankingImage(int rank)
 {
-    SetShown(m_rank, rank > 3);
-    SetShown(m_fristImages, rank == 1);
-    SetShown(m_secordImages, rank == 2);
-    SetShown(m_thirdImages, rank == 3);
+    HandleWidgets::SetShown(m_rank, rank > 3);
+    HandleWidgets::SetShown(m_fristImages, rank == 1);
+    HandleWidgets::SetShown(m_secordImages, rank == 2);
+    HandleWidgets::SetShown(m_thirdImages, rank == 3);
 }
 
 void LeaboardBarItem::SetPlayerBarEffect(bool enable)
@@ -88,10 +67,10 @@ void LeaboardBarItem::SetPlayerBarEffect(bool enable)
 
 void LeaboardBarItem::PlayCelebrateParticle()
 {
-    SetShown(m_celebrate, true);
+    HandleWidgets::SetShown(m_celebrate, true);
     VantelTool::PlayParticle(m_celebrate.Get());
     if (m_LightRayImage) {
-        Tween::DelayedCall(*this, LightRayDelay, [this] { SetShown(m_LightRayImage, true); });
+        Tween::DelayedCall(*this, LightRayDelay, [this] { HandleWidgets::SetShown(m_LightRayImage, true); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HandleWidgets.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelFunnelMgr.h"
@@ -28,21 +29,6 @@ constexpr float TitleUnlockDelay = 4.f;
 constexpr float PlayerTitleDelay = 4.2f;
 constexpr float GiftSequenceSeconds = 5.f;
 constexpr int RaisedTitleOrder = 5;
-
-void SetShown(const Handle<GameObject>& part, bool shown)
-{
-    if (part) {
-        part->SetActive(shown);
-    }
-}
-
-template<class T>
-void SetShown(const Handle<T>& part, bool shown)
-{
-    if (part) {
-        part->GetGameObject().SetActive(shown);
-    }
-}
 
 std::string TitleOf(PosterType type)
 {
@@ -152,10 +138,10 @@ void LeaderBoardPup::Init()
             button->OnClick().AddListener(*this, [this] { OnExitButton(); });
         }
     }
-    SetShown(m_Reward, false);
-    SetShown(m_Exit, false);
-    SetShown(m_Next, false);
-    SetShown(m_blackBg, false);
+    HandleWidgets::SetShown(m_Reward, false);
+    HandleWidgets::SetShown(m_Exit, false);
+    HandleWidgets::SetShown(m_Next, false);
+    HandleWidgets::SetShown(m_blackBg, false);
     if (m_Bg) {
         m_Bg->SetInteractable(false);
     }
@@ -163,8 +149,8 @@ void LeaderBoardPup::Init()
 
 void LeaderBoardPup::ShowCloseButtons()
 {
-    SetShown(m_Exit, true);
-    SetShown(m_Next, true);
+    HandleWidgets::SetShown(m_Exit, true);
+    HandleWidgets::SetShown(m_Next, true);
     if (m_Bg) {
         m_Bg->SetInteractable(true);
     }
@@ -176,11 +162,11 @@ void LeaderBoardPup::ShowLevelTitle(int level)
     if (m_levelTitle) {
         m_levelTitle->SetText(TitleOf(type));
     }
-    SetShown(icon_giselle, type == PosterType::Giselle);
-    SetShown(icon_swan_lake, type == PosterType::SwanLake);
-    SetShown(icon_Remo, type == PosterType::Romeo_Juliette);
-    SetShown(icon_nutcracker, type == PosterType::Nutcracker);
-    SetShown(icon_cinderella, type == PosterType::Cinderella);
+    HandleWidgets::SetShown(icon_giselle, type == PosterType::Giselle);
+    HandleWidgets::SetShown(icon_swan_lake, type == PosterType::SwanLake);
+    HandleWidgets::SetShown(icon_Remo, type == PosterType::Romeo_Juliette);
+    HandleWidgets::SetShown(icon_nutcracker, type == PosterType::Nutcracker);
+    HandleWidgets::SetShown(icon_cinderella, type == PosterType::Cinderella);
 }
 
 void LeaderBoardPup::InitRankingDatas(const std::vector<RankUserInfo>& list)
@@ -232,7 +218,7 @@ void LeaderBoardPup::ShowDefaultInfo(int count)
         }
     }
     // A player's bar left where the template put it would cover a rival's row.
-    SetShown(m_Scroll->m_PlayerInfo, playerShown);
+    HandleWidgets::SetShown(m_Scroll->m_PlayerInfo, playerShown);
 }
 
 void LeaderBoardPup::OnScrollBarEvent(RectTransform& bar)
@@ -337,7 +323,7 @@ std::vector<LeaderBoardPup::Entry> LeaderBoardPup::setRemainUserInfos(int count)
         }
     }
     list.push_back(giftEntry);
-    SetShown(m_Reward, true);
+    HandleWidgets::SetShown(m_Reward, true);
     if (LeaboardBarItem* reward = RewardBar()) {
         reward->RefresRewardUi(giftEntry->Rank, LeadBoardManager::GIFT_NAME);
     }
@@ -356,23 +342,23 @@ Routine LeaderBoardPup::RewardBarFadeShowEffect()
 Routine LeaderBoardPup::ShowRewardBaritem(int level)
 {
     if (!IsShowReward(level)) {
-        SetShown(m_Reward, false);
+        HandleWidgets::SetShown(m_Reward, false);
         co_return;
     }
     if (LeaboardBarItem* reward = RewardBar()) {
         reward->PlayFadeShow();
     }
     Tween::DelayedCall(*this, GiftOpenDelay, [this, level] {
-        SetShown(m_blackBg, true);
+        HandleWidgets::SetShown(m_blackBg, true);
         SoundManagerPlayer::PlayEffect("Audio/box");
-        SetShown(m_Reward, true);
+        HandleWidgets::SetShown(m_Reward, true);
         if (LeaboardBarItem* reward = RewardBar()) {
             reward->RefresRewardUi(m_PlayerRanking->Rank, m_PlayerRanking->TxtDesc);
         }
         LeadBoardManager::SaveCrossToUnlockGift(level);
     });
     Tween::DelayedCall(*this, TitleUnlockDelay, [this] {
-        SetShown(m_titleLightRay, true);
+        HandleWidgets::SetShown(m_titleLightRay, true);
         if (Canvas* own = m_Reward ? m_Reward->GetGameObject().GetComponent<Canvas>() : nullptr) {
             own->SetOverrideSorting(false);
         }

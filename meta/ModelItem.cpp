@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Event/GlobalEvent.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "meta/WardrobeGridOrder.h"
 #include "services/ads/AdsHelper.h"
 #include "services/items/ItemManager.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "meta/GameRvButton.h"
-#include "meta/HandleWidgets.h"
-#include "meta/TemplateUi.h"
+#include "engine/ui/HandleWidgets.h"
+#include "framework/Widget/TemplateUi.h"
 
 #include <array>
 #include <cmath>

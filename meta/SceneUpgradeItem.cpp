@@ -9,7 +9,7 @@
 #include "meta/DressSceneController.h"
 #include "meta/GameCurrencyButton.h"
 #include "meta/GameRvButton.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "services/player/PlayerDataMgr.h"
 
 namespace {

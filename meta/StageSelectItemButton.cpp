@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "services/config/LevelFunnels.h"
 
 #include <string>

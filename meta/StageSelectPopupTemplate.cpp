@@ -16,7 +16,7 @@
 #include "meta/StageSelectGroup.h"
 #include "meta/StageSelectItemButton.h"
 #include "meta/StageSelectPopup.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "sdk/scrollrect/RecyclingScrollView.h"
 
 #include <cmath>

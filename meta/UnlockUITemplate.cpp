@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "meta/GameRvButton.h"
 #include "meta/PopupTemplate.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "meta/UnlockItemView.h"
 #include "meta/UnlockUI.h"
 
@@ -22,7 +22,16 @@ constexpr float ItemNameY = IconY + IconSize.y * 0.5f + GlowMargin + 40.f;
 constexpr Vector2 BarSize{520.f, 56.f};
 constexpr Vector2 ButtonSize{300.f, 100.f};
 constexpr float FirstButtonY = -250.f;
-constexpr float SecondButtonY = -365.f;
+constexpr float SecondButtonY = FirstButtonY - 115.f;
+constexpr Vector2 SmallButtonSize{ButtonSize.x - 40.f, ButtonSize.y - 20.f};
+constexpr float WindowTitleGap = 40.f;
+constexpr Vector2 ItemNameSize{600.f, 70.f};
+constexpr int ItemNameFontSize = 50;
+constexpr Vector2 ShadowOffset{3.f, -3.f};
+// The bar under the icon, with room above and below it for its count.
+constexpr Vector2 ProgressPosition{0.f, -110.f};
+constexpr Vector2 ProgressSize{BarSize.x, BarSize.y + 60.f};
+constexpr int ProgressFontSize = 40;
 constexpr Color Shadow{0.22f, 0.13f, 0.3f, 0.6f};
 // The icons show in their own colours: the cover is the item's silhouette, the icon the item.
 constexpr Color Cover{1.f, 1.f, 1.f, 0.95f};
@@ -32,7 +41,7 @@ constexpr Color IconColor{1.f, 1.f, 1.f, 1.f};
 Text& ShadowedLabel(Transform& parent, const std::string& name, int fontSize, const Color& color, Vector2 position,
                     Vector2 size, Handle<Text>& shadow)
 {
-    shadow = Handle<Text>(TemplateUi::Label(parent, name + "_shadow", "", fontSize, Shadow, position + Vector2(3.f, -3.f), size));
+    shadow = Handle<Text>(TemplateUi::Label(parent, name + "_shadow", "", fontSize, Shadow, position + ShadowOffset, size));
     return TemplateUi::Label(parent, name, "", fontSize, color, position, size);
 }
 
@@ -51,7 +60,7 @@ void BuildIcon(UnlockUI& popup, Transform& window)
 void BuildProgress(UnlockUI& popup, Transform& window)
 {
     GameObject& group = GameObject::CreateUI("Progress", &window);
-    TemplateUi::Place(group, Vector2(0.5f), Vector2(0.f, -110.f), BarSize + Vector2(0.f, 60.f));
+    TemplateUi::Place(group, Vector2(0.5f), ProgressPosition, ProgressSize);
     popup.m_progress = Handle<GameObject>(group);
     Transform& g = group.GetTransform();
     TemplateUi::Box(g, "BarBg", TemplateUi::Grey, Vector2(0.f), BarSize);
@@ -59,7 +68,7 @@ void BuildProgress(UnlockUI& popup, Transform& window)
     bar.SetType(EImageType::Filled);
     bar.SetFillMethod(EFillMethod::Horizontal);
     popup.prog = Handle<Image>(bar);
-    popup.progText = Handle<Text>(ShadowedLabel(g, "ProgText", 40, TemplateUi::White, Vector2(0.f), BarSize, popup.progText_shadow));
+    popup.progText = Handle<Text>(ShadowedLabel(g, "ProgText", ProgressFontSize, TemplateUi::White, Vector2(0.f), BarSize, popup.progText_shadow));
 }
 
 void BuildButtons(BuildContext& context, UnlockUI& popup, Transform& window)
@@ -67,11 +76,11 @@ void BuildButtons(BuildContext& context, UnlockUI& popup, Transform& window)
     popup.m_earnButton = Handle<GameRvButton>(BuildGameRvButton(context, window, "EarnButton", "CLAIM", "UnlockUI",
                                                                 Vector2(0.f, FirstButtonY), ButtonSize));
     popup.m_noThanksButton = Handle<Button>(TemplateUi::ColouredButton(window, "NoThanksButton", "NO THANKS", TemplateUi::Grey,
-                                                                       Vector2(0.f, SecondButtonY), ButtonSize - Vector2(40.f, 20.f)));
+                                                                       Vector2(0.f, SecondButtonY), SmallButtonSize));
     popup.m_putOnButton = Handle<Button>(TemplateUi::ColouredButton(window, "PutOnButton", "PUT ON", TemplateUi::Pink,
                                                                     Vector2(0.f, FirstButtonY), ButtonSize));
     popup.m_laterButton = Handle<Button>(TemplateUi::ColouredButton(window, "LaterButton", "LATER", TemplateUi::Purple,
-                                                                    Vector2(0.f, SecondButtonY), ButtonSize - Vector2(40.f, 20.f)));
+                                                                    Vector2(0.f, SecondButtonY), SmallButtonSize));
 }
 }  // namespace
 
@@ -80,9 +89,9 @@ GameObject& BuildUnlockUI(BuildContext& context)
     GameObject& root = PopupTemplate::Root(context, "UnlockUI");
     auto& popup = root.AddComponent<UnlockUI>();
     popup.m_categories = UnlockItemView::TemplateCategories();
-    Transform& w = TemplateUi::PopupWindow(root.GetTransform(), WindowSize, 40.f, "NEW ITEM");
-    popup.m_textItem = Handle<Text>(ShadowedLabel(w, "TextItem", 50, TemplateUi::Ink, Vector2(0.f, ItemNameY),
-                                                  Vector2(600.f, 70.f), popup.m_textItemShadow));
+    Transform& w = TemplateUi::PopupWindow(root.GetTransform(), WindowSize, WindowTitleGap, "NEW ITEM");
+    popup.m_textItem = Handle<Text>(ShadowedLabel(w, "TextItem", ItemNameFontSize, TemplateUi::Ink, Vector2(0.f, ItemNameY),
+                                                  ItemNameSize, popup.m_textItemShadow));
     BuildIcon(popup, w);
     BuildProgress(popup, w);
     BuildButtons(context, popup, w);

@@ -13,9 +13,11 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -259,146 +261,234 @@ bool ScriptRunner::WaitIsOver()
     return true;
 }
 
+std::optional<Vector2> ScriptRunner::ObjectPoint(const Command& command, const std::string& path)
+{
+    GameObject* object = GameObject::Find(path);
+    if (object == nullptr) {
+        Fail(command, "no active object \"" + path + "\"");
+        return std::nullopt;
+    }
+    auto point = ScreenPointOf(*object);
+    if (!point) {
+        Fail(command, "\"" + path + "\" is not on the screen");
+    }
+    return point;
+}
+
+// One row a command: its word, how many words may follow it, the handler (false when the words
+// cannot be read, which fails the line) and its line of help.
+std::span<const ScriptRunner::BuiltinCommand> ScriptRunner::BuiltinCommands()
+{
+    static const BuiltinCommand table[] = {
+        {"wait", {1}, "wait 30 | wait 1.5s: frames, or unscaled seconds",
+         [](ScriptRunner& r, const Command& c) {
+             const std::string& amount = c.words[1];
+             if (!amount.empty() && amount.back() == 's') {
+                 const auto seconds = ParseNumber(amount.substr(0, amount.size() - 1));
+                 if (seconds) {
+                     r.m_wait = {EWait::Seconds, 0, Time::UnscaledTime() + *seconds, {}};
+                 }
+                 return seconds.has_value();
+             }
+             const auto frames = ParseInt(amount);
+             if (frames) {
+                 r.m_wait = {EWait::Frames, Time::FrameCount() + *frames, 0.0, {}};
+             }
+             return frames.has_value();
+         }},
+        {"waitfor", {1, 3}, "waitfor \"Path/To/Object\" [max 600]: until an active object is there",
+         [](ScriptRunner& r, const Command& c) {
+             const auto& w = c.words;
+             if (w.size() == 4 && w[2] != "max") {
+                 return false;
+             }
+             const auto frames = w.size() == 4 ? ParseInt(w[3]) : std::optional<int>(DefaultWaitForFrames);
+             if (frames) {
+                 r.m_wait = {EWait::Object, Time::FrameCount() + *frames, 0.0, w[1]};
+             }
+             return frames.has_value();
+         }},
+        {"tap", {2}, "tap x y: a tap at a screen point",
+         [](ScriptRunner& r, const Command& c) {
+             const auto point = ParsePoint(c.words, 1);
+             if (point) {
+                 InputInjector::Current().Tap(*point);
+                 r.WaitForInput();
+             }
+             return point.has_value();
+         }},
+        {"tapobj", {1}, "tapobj \"Path\": a tap on an object's screen point",
+         [](ScriptRunner& r, const Command& c) {
+             if (const auto point = r.ObjectPoint(c, c.words[1])) {
+                 InputInjector::Current().Tap(*point);
+                 r.WaitForInput();
+             }
+             return true;
+         }},
+        {"dragobj", {4}, "dragobj \"Path\" x y frames: a drag from an object to a screen point",
+         [](ScriptRunner& r, const Command& c) {
+             const auto to = ParsePoint(c.words, 2);
+             const auto frames = ParseInt(c.words[4]);
+             if (!to || !frames) {
+                 return false;
+             }
+             if (const auto from = r.ObjectPoint(c, c.words[1])) {
+                 InputInjector::Current().Drag(*from, *to, *frames);
+                 r.WaitForInput();
+             }
+             return true;
+         }},
+        {"drag", {5}, "drag x0 y0 x1 y1 frames: a drag between screen points",
+         [](ScriptRunner& r, const Command& c) {
+             const auto from = ParsePoint(c.words, 1);
+             const auto to = ParsePoint(c.words, 3);
+             const auto frames = ParseInt(c.words[5]);
+             if (!from || !to || !frames) {
+                 return false;
+             }
+             InputInjector::Current().Drag(*from, *to, *frames);
+             r.WaitForInput();
+             return true;
+         }},
+        {"down", {3}, "down id x y: a pointer goes down", &ScriptRunner::RunPointer},
+        {"move", {3}, "move id x y: a pointer that is down moves", &ScriptRunner::RunPointer},
+        {"up", {3}, "up id x y: a pointer goes up", &ScriptRunner::RunPointer},
+        {"key", {1}, "key back|f1|f6|f12: a key press",
+         [](ScriptRunner& r, const Command& c) {
+             const auto key = ParseKey(c.words[1]);
+             if (key) {
+                 InputInjector::Current().PressKey(*key);
+                 r.WaitForInput();
+             }
+             return key.has_value();
+         }},
+        {"focus", {1}, "focus true|false: the window gains or loses focus",
+         [](ScriptRunner& r, const Command& c) {
+             const auto focus = ParseBool(c.words[1]);
+             if (focus) {
+                 InputInjector::Current().Focus(*focus);
+                 r.WaitForInput();
+             }
+             return focus.has_value();
+         }},
+        {"utc", {1}, "utc +25h: moves the headless clock's UTC time on",
+         [](ScriptRunner& r, const Command& c) {
+             const std::string& amount = c.words[1];
+             if (amount.size() <= 2 || amount.front() != '+' || amount.back() != 'h') {
+                 return false;
+             }
+             const auto hours = ParseNumber(amount.substr(1, amount.size() - 2));
+             if (!hours) {
+                 return false;
+             }
+             auto* clock = dynamic_cast<ManualClock*>(&Engine::Current().Clock());
+             if (clock == nullptr) {
+                 r.Fail(c, "the clock can only be moved in headless runs");
+             } else {
+                 clock->AdvanceUtc(*hours);
+             }
+             return true;
+         }},
+        {"screenshot", {1}, "screenshot out.png: writes the next drawn frame",
+         [](ScriptRunner& r, const Command& c) {
+             if (RenderDevice::Current() == nullptr) {
+                 r.Fail(c, "nothing is drawn in this run");
+                 return true;
+             }
+             ScreenCapture::CaptureScreenshot(c.words[1]);
+             r.m_wait = {EWait::Screenshot, Time::FrameCount() + ScreenshotFrames, 0.0, {}};
+             return true;
+         }},
+        {"expect-pref", {2}, "expect-pref KEY VALUE: a saved value",
+         [](ScriptRunner& r, const Command& c) {
+             const auto& w = c.words;
+             const PrefsValue* value = Prefs::GetStore()->Find(w[1]);
+             if (value == nullptr) {
+                 r.Fail(c, w[1] + " is not set, expected " + w[2]);
+             } else if (!PrefMatches(*value, w[2])) {
+                 r.Fail(c, w[1] + " is " + PrefText(*value) + ", expected " + w[2]);
+             }
+             return true;
+         }},
+        {"expect-log", {1}, "expect-log \"text\": a log line since the start contains the text",
+         [](ScriptRunner& r, const Command& c) {
+             if (!r.m_seenLogTexts.contains(c.words[1])) {
+                 r.Fail(c, "no log line contains \"" + c.words[1] + "\"");
+             }
+             return true;
+         }},
+        {"expect-absent", {1}, "expect-absent \"Path/To/Object\": no active object there",
+         [](ScriptRunner& r, const Command& c) {
+             if (GameObject::Find(c.words[1]) != nullptr) {
+                 r.Fail(c, "\"" + c.words[1] + "\" is still there");
+             }
+             return true;
+         }},
+        {"expect-scene", {1}, "expect-scene Name: the scene is loaded",
+         [](ScriptRunner& r, const Command& c) {
+             if (!SceneManager::GetSceneByName(c.words[1]).IsLoaded()) {
+                 r.Fail(c, "scene " + c.words[1] + " is not loaded");
+             }
+             return true;
+         }},
+        {"quit", {0}, "quit: ends the run",
+         [](ScriptRunner&, const Command&) {
+             Application::Quit();
+             return true;
+         }},
+    };
+    return table;
+}
+
+bool ScriptRunner::RunPointer(ScriptRunner& runner, const Command& command)
+{
+    const auto& w = command.words;
+    const auto id = ParseInt(w[1]);
+    const auto point = ParsePoint(w, 2);
+    if (!id || !point) {
+        return false;
+    }
+    InputInjector& input = InputInjector::Current();
+    if (w[0] == "down") {
+        input.PointerDown(*id, *point);
+    } else if (w[0] == "move") {
+        input.PointerMove(*id, *point);
+    } else {
+        input.PointerUp(*id, *point);
+    }
+    runner.WaitForInput();
+    return true;
+}
+
+std::string ScriptRunner::Usage()
+{
+    std::string usage;
+    for (const BuiltinCommand& row : BuiltinCommands()) {
+        usage.append("  ").append(row.help).append("\n");
+    }
+    for (const auto& [word, handler] : Extensions()) {
+        usage.append("  ").append(word).append(" (added by a module)\n");
+    }
+    return usage;
+}
+
 void ScriptRunner::Execute(const Command& command)
 {
-    const std::vector<std::string>& w = command.words;
-    const std::string& word = w.front();
-    InputInjector& input = InputInjector::Current();
-    const auto waitForInput = [this] { m_wait.kind = EWait::InputIdle; };
-    const auto objectPoint = [&](const std::string& path) -> std::optional<Vector2> {
-        GameObject* object = GameObject::Find(path);
-        if (object == nullptr) {
-            Fail(command, "no active object \"" + path + "\"");
-            return std::nullopt;
-        }
-        auto point = ScreenPointOf(*object);
-        if (!point) {
-            Fail(command, "\"" + path + "\" is not on the screen");
-        }
-        return point;
-    };
-
-    if (word == "wait" && w.size() == 2) {
-        const std::string& amount = w[1];
-        if (!amount.empty() && amount.back() == 's') {
-            if (const auto seconds = ParseNumber(amount.substr(0, amount.size() - 1))) {
-                m_wait = {EWait::Seconds, 0, Time::UnscaledTime() + *seconds, {}};
-                return;
-            }
-        } else if (const auto frames = ParseInt(amount)) {
-            m_wait = {EWait::Frames, Time::FrameCount() + *frames, 0.0, {}};
-            return;
-        }
-    } else if (word == "waitfor" && (w.size() == 2 || (w.size() == 4 && w[2] == "max"))) {
-        const auto frames = w.size() == 4 ? ParseInt(w[3]) : std::optional<int>(DefaultWaitForFrames);
-        if (frames) {
-            m_wait = {EWait::Object, Time::FrameCount() + *frames, 0.0, w[1]};
-            return;
-        }
-    } else if (word == "tap" && w.size() == 3) {
-        if (const auto point = ParsePoint(w, 1)) {
-            input.Tap(*point);
-            waitForInput();
-            return;
-        }
-    } else if (word == "tapobj" && w.size() == 2) {
-        if (const auto point = objectPoint(w[1])) {
-            input.Tap(*point);
-            waitForInput();
+    const std::string& word = command.words.front();
+    const std::size_t argCount = command.words.size() - 1;
+    const auto builtins = BuiltinCommands();
+    const auto row = std::find_if(builtins.begin(), builtins.end(), [&](const BuiltinCommand& candidate) {
+        return candidate.word == word && candidate.arity.Accepts(argCount);
+    });
+    if (row != builtins.end()) {
+        if (!row->run(*this, command)) {
+            Fail(command, "cannot read this line");
         }
         return;
-    } else if (word == "dragobj" && w.size() == 5) {
-        const auto to = ParsePoint(w, 2);
-        const auto frames = ParseInt(w[4]);
-        if (to && frames) {
-            if (const auto from = objectPoint(w[1])) {
-                input.Drag(*from, *to, *frames);
-                waitForInput();
-            }
-            return;
-        }
-    } else if (word == "drag" && w.size() == 6) {
-        const auto from = ParsePoint(w, 1);
-        const auto to = ParsePoint(w, 3);
-        const auto frames = ParseInt(w[5]);
-        if (from && to && frames) {
-            input.Drag(*from, *to, *frames);
-            waitForInput();
-            return;
-        }
-    } else if ((word == "down" || word == "move" || word == "up") && w.size() == 4) {
-        const auto id = ParseInt(w[1]);
-        const auto point = ParsePoint(w, 2);
-        if (id && point) {
-            if (word == "down") {
-                input.PointerDown(*id, *point);
-            } else if (word == "move") {
-                input.PointerMove(*id, *point);
-            } else {
-                input.PointerUp(*id, *point);
-            }
-            waitForInput();
-            return;
-        }
-    } else if (word == "key" && w.size() == 2) {
-        if (const auto key = ParseKey(w[1])) {
-            input.PressKey(*key);
-            waitForInput();
-            return;
-        }
-    } else if (word == "focus" && w.size() == 2) {
-        if (const auto focus = ParseBool(w[1])) {
-            input.Focus(*focus);
-            waitForInput();
-            return;
-        }
-    } else if (word == "utc" && w.size() == 2 && w[1].size() > 2 && w[1].front() == '+' && w[1].back() == 'h') {
-        if (const auto hours = ParseNumber(w[1].substr(1, w[1].size() - 2))) {
-            auto* clock = dynamic_cast<ManualClock*>(&Engine::Current().Clock());
-            if (clock == nullptr) {
-                Fail(command, "the clock can only be moved in headless runs");
-            } else {
-                clock->AdvanceUtc(*hours);
-            }
-            return;
-        }
-    } else if (word == "screenshot" && w.size() == 2) {
-        if (RenderDevice::Current() == nullptr) {
-            Fail(command, "nothing is drawn in this run");
-            return;
-        }
-        ScreenCapture::CaptureScreenshot(w[1]);
-        m_wait = {EWait::Screenshot, Time::FrameCount() + ScreenshotFrames, 0.0, {}};
-        return;
-    } else if (word == "expect-pref" && w.size() == 3) {
-        const PrefsValue* value = Prefs::GetStore()->Find(w[1]);
-        if (value == nullptr) {
-            Fail(command, w[1] + " is not set, expected " + w[2]);
-        } else if (!PrefMatches(*value, w[2])) {
-            Fail(command, w[1] + " is " + PrefText(*value) + ", expected " + w[2]);
-        }
-        return;
-    } else if (word == "expect-log" && w.size() == 2) {
-        if (!m_seenLogTexts.contains(w[1])) {
-            Fail(command, "no log line contains \"" + w[1] + "\"");
-        }
-        return;
-    } else if (word == "expect-absent" && w.size() == 2) {
-        if (GameObject::Find(w[1]) != nullptr) {
-            Fail(command, "\"" + w[1] + "\" is still there");
-        }
-        return;
-    } else if (word == "expect-scene" && w.size() == 2) {
-        if (!SceneManager::GetSceneByName(w[1]).IsLoaded()) {
-            Fail(command, "scene " + w[1] + " is not loaded");
-        }
-        return;
-    } else if (word == "quit" && w.size() == 1) {
-        Application::Quit();
-        return;
-    } else if (const auto it = Extensions().find(word); it != Extensions().end()) {
+    }
+    if (const auto it = Extensions().find(word); it != Extensions().end()) {
         std::string error;
-        if (!it->second(w, error)) {
+        if (!it->second(command.words, error)) {
             Fail(command, error);
         }
         return;

@@ -1,13 +1,17 @@
 #pragma once
 #include "engine/app/EngineSystem.h"
 #include "engine/core/Log.h"
+#include "engine/math/MathTypes.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Runs a script of input and checks, one command a line ("#" starts a comment), at the end of each
@@ -17,9 +21,9 @@
 //   down|move|up id x y | key back|f1|f6|f12 | focus true|false | utc +25h
 //   screenshot out.png | expect-pref KEY VALUE | expect-log "text" | expect-scene Name
 //   expect-absent "Path/To/Object" (no active object there) | quit
-// Commands that queue input wait until it has all been applied. Modules add their own command
-// words (the SDK stand-in adds "sdk"). A failed expectation or a bad line is logged
-// ("ScriptRunner-><command>: <script>:<line>: ...") and the script goes on; Failed() reports it.
+// Usage() prints one help line per command. Commands that queue input wait until it has all been
+// applied. Modules add their own command words (the SDK stand-in adds "sdk"). A failed expectation
+// or a bad line is logged ("ScriptRunner-><command>: <script>:<line>: ...") and the script goes on; Failed() reports it.
 class ScriptRunner final : public EngineSystem {
 public:
     // Runs `words` (the command word first); false with `error` set when the command failed.
@@ -40,6 +44,8 @@ public:
 
     // Splits a line into words; double quotes keep spaces; "#" outside quotes ends the line.
     [[nodiscard]] static std::vector<std::string> SplitWords(const std::string& line);
+    // One line of help for each command, then the words modules added.
+    [[nodiscard]] static std::string Usage();
 
 private:
     struct Command {
@@ -54,7 +60,26 @@ private:
         std::string path;
     };
 
+    // The numbers of words that may follow a command word: one count, or two.
+    struct Arity {
+        constexpr Arity(std::size_t only) : count(only) {}
+        constexpr Arity(std::size_t one, std::size_t other) : count(one), alternative(other) {}
+        std::size_t count;
+        std::optional<std::size_t> alternative;
+        [[nodiscard]] bool Accepts(std::size_t argCount) const { return argCount == count || argCount == alternative; }
+    };
+    struct BuiltinCommand {
+        std::string_view word;
+        Arity arity;
+        std::string_view help;
+        bool (*run)(ScriptRunner& runner, const Command& command);
+    };
+    [[nodiscard]] static std::span<const BuiltinCommand> BuiltinCommands();
+    static bool RunPointer(ScriptRunner& runner, const Command& command);
+
     void Execute(const Command& command);
+    void WaitForInput() { m_wait.kind = EWait::InputIdle; }
+    [[nodiscard]] std::optional<Vector2> ObjectPoint(const Command& command, const std::string& path);
     [[nodiscard]] bool WaitIsOver();
     void Fail(const Command& command, const std::string& message);
     void NoteLogLine(const LogLine& line);

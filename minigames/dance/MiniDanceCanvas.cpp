@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "minigames/dance/MiniDanceDownButton.h"
 #include "minigames/dance/MiniDanceDownButtonEffect.h"
 #include "minigames/dance/MiniDanceUI.h"

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelFunnelMgr.h"
 #include "framework/Event/GlobalEvent.h"
-#include "meta/ButtonWiring.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/ButtonWiring.h"
+#include "engine/ui/HandleWidgets.h"
 #include "minigames/dance/MiniDanceDownButton.h"
 #include "minigames/dance/MiniGame_Dance.h"
 

@@ -13,7 +13,7 @@
 #include "flow/HorizontalScroll.h"
 #include "flow/MenuItem.h"
 #include "meta/GameRvButton.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "minigames/makeshoe/MiniMakeShoeUI.h"
 
 #include <string>

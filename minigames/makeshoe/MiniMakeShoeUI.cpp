@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "flow/HorizontalScroll.h"
 #include "flow/LevelFunnelMgr.h"
-#include "meta/ButtonWiring.h"
+#include "engine/ui/ButtonWiring.h"
 #include "meta/GameRvButton.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "services/config/Items.h"
 
 namespace {

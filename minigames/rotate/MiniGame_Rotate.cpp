@@ -17,12 +17,13 @@
 #include "flow/GameManager.h"
 #include "flow/LevelEndHelper.h"
 #include "flow/LevelFunnelMgr.h"
+#include "flow/LevelFunnelStage.h"
 #include "flow/LevelManager.h"
 #include "flow/MainGamingUI.h"
 #include "framework/Event/GlobalEvent.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneController.h"
-#include "meta/HandleWidgets.h"
+#include "engine/ui/HandleWidgets.h"
 #include "minigames/MiniGameDresser.h"
 #include "minigames/MiniGameLevelEnd.h"
 #include "minigames/MiniGameMenuScreens.h"
@@ -393,7 +394,7 @@ Routine MiniGame_Rotate::WinRoutine()
     if (ui) {
         ui->HideTip();
     }
-    m_stars = dizziness > DizzyStarsAbove ? 2 : 3;
+    m_stars = dizziness > DizzyStarsAbove ? LevelFunnelStage::MaxStars - 1 : LevelFunnelStage::MaxStars;
     LevelEndHelper::StoreBestStars(LevelManager::CurLevelOr(0), m_stars);
     co_await WaitSeconds(WinStarsSeconds);
 

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "minigames/rotate/MiniGame_Rotate.h"
 #include "minigames/rotate/MiniRotateUI.h"
 #include "sdk/joystick/Joystick.h"

@@ -4,17 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "flow/GameManager.h"
+#include "engine/ui/HandleWidgets.h"
 #include "sdk/publisher/PublisherSdk.h"
 
 namespace {
-void SetShown(const Handle<Button>& button, bool shown)
-{
-    if (button) {
-        button->GetGameObject().SetActive(shown);
-    }
-}
-
 void ClearClicks(const Handle<Button>& button)
 {
     if (button) {
@@ -37,10 +30,7 @@ void PrivacySettingsManager::OnDisable()
 
 Routine PrivacySettingsManager::PrepareWhenCoreInitialized()
 {
-    co_await WaitUntil([] {
-        const GameManager* game = GameManager::Instance();
-        return game != nullptr && game->IsCoreInitialized;
-    });
+    co_await WaitUntil([] { return OnIsCoreInitialized.IsBound() && OnIsCoreInitialized.Call(); });
     PrepareButtons();
 }
 
@@ -56,9 +46,9 @@ bool PrivacySettingsManager::ShouldShowPrivacySettings()
 void PrivacySettingsManager::PrepareButtons()
 {
     const bool settings = ShouldShowPrivacySettings();
-    SetShown(btnPrivacySettings, settings);
-    SetShown(btnTermsOfUse, !settings);
-    SetShown(btnPrivacyPolicy, !settings);
+    HandleWidgets::SetShown(btnPrivacySettings, settings);
+    HandleWidgets::SetShown(btnTermsOfUse, !settings);
+    HandleWidgets::SetShown(btnPrivacyPolicy, !settings);
     if (btnPrivacyPolicy) {
         btnPrivacyPolicy->OnClick().AddListener(*this, [this] { ShowPrivacyPolicy(); });
     }

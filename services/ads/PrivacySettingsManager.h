@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedCallback.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -16,6 +17,8 @@ public:
     Handle<Button> btnPrivacySettings;
     std::string PrivacyPolicyLink = "https://www.example.com/privacy-policy";
     std::string TermsOfUseLink = "https://www.example.com/terms-of-use";
+    // Installed by the game's persistent controller: true once the publisher is set up.
+    static inline OwnedCallback<bool()> OnIsCoreInitialized{"PrivacySettingsManager->OnIsCoreInitialized"};
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,18 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "flow/LevelFunnelMgr.h"
 #include "framework/Core/Singleton/SingletonUtil.h"
-#include "flow/LevelManager.h"
 #include "sdk/publisher/PublisherSdk.h"
 
 std::function<void()> QuorvEventManager::OnMissionStart = &QuorvEventManager::MissionStarted;
 std::function<void(bool)> QuorvEventManager::OnMissionComplete = &QuorvEventManager::MissionCompleted;
 std::function<void()> QuorvEventManager::OnMissionFail = &QuorvEventManager::MissionFailed;
 
-int QuorvEventManager::MissionID() { return Prefs::GetInt(LevelManager::LEVEL_KEY, 1); }
+int QuorvEventManager::MissionID() { return Prefs::GetInt(LEVEL_KEY, 1); }
 
-int QuorvEventManager::PreviousMissionID() { return Prefs::GetInt(LevelManager::PREVIOUS_LEVEL_KEY, 0); }
+int QuorvEventManager::PreviousMissionID() { return Prefs::GetInt(PREVIOUS_LEVEL_KEY, 0); }
 
 int QuorvEventManager::RvLastMissionId() { return Prefs::GetInt(RV_LAST_MISSION_ID, 1); }
 
@@ -21,10 +19,9 @@ void QuorvEventManager::SetRvLastMissionId(int missionId) { Prefs::SetInt(RV_LAS
 
 void QuorvEventManager::MissionStarted()
 {
-    const int level = LevelManager::CurLevelOr(MissionID());
-    LevelFunnelMgr* funnels = LevelFunnelMgr::Instance();
-    if (const auto row = funnels != nullptr ? funnels->GetLevelFunnels(level) : std::nullopt) {
-        m_gameType = row->game_types;
+    const int level = OnLevelInPlay.IsBound() ? OnLevelInPlay.Call() : MissionID();
+    if (const auto gameType = OnLevelGameType.IsBound() ? OnLevelGameType.Call(level) : std::nullopt) {
+        m_gameType = *gameType;
         Nuvo::Core::Singleton::SingletonUtil::RegisterResetOnce(m_resetRegistered, [] { m_gameType = EGameType::Pose; });
     } else {
         Log::Warning("QuorvEventManager->MissionStarted: no funnel row for level " + std::to_string(level) +

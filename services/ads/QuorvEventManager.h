@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/core/OwnedCallback.h"
 #include "sdk/publisher/AnalyticsParams.h"
 #include "services/config/ConfigEnums.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Turns the start and the end of a mission (a level) into the publisher's progression analytics.
@@ -10,6 +12,16 @@ class QuorvEventManager {
 public:
     static inline const std::string MISSION_STARTED_TYPE = "MissionStartedType";  // "new" or "retry"
     static inline const std::string RV_LAST_MISSION_ID = "RvLastMissionId";
+    // The level manager's save keys: the mission id is the stored current level.
+    static inline const std::string LEVEL_KEY = "LEVEL";
+    static inline const std::string PREVIOUS_LEVEL_KEY = "PreviousLevel";
+
+    // Installed by the game flow, which owns the levels: the level in play (the replayed one
+    // during a replay) and a level's game type from the funnel table. Unset, a start uses the
+    // stored level and keeps the last mission type.
+    static inline OwnedCallback<int()> OnLevelInPlay{"QuorvEventManager->OnLevelInPlay"};
+    static inline OwnedCallback<std::optional<EGameType>(int level)> OnLevelGameType{
+        "QuorvEventManager->OnLevelGameType"};
 
     // Filled when the class is first used; callers run it when it is set.
     static std::function<void()> OnMissionStart;

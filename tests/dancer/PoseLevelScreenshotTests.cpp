@@ -2,6 +2,7 @@
 #include "dancer/IKRootBase.h"
 #include "dancer/PoseLevel.h"
 #include "dancer/ProgressUI.h"
+#include "dancer/StartUI.h"
 #include "dancer/UIManager.h"
 #include "engine/app/SaveProblemNotice.h"
 #include "engine/core/File.h"
@@ -19,14 +20,18 @@
 #include <filesystem>
 
 // Three moments of a pose level drawn headless: the start screen over the dancer, a handle held
-// half-way to its goal with stars lit on the bar, and the finish after three stars.
-TEST(PoseLevelScreenshot, StartScreenMidDragAndWin)
+// half-way to its goal with stars lit on the bar, and the finish after three stars. Each moment's
+// own part shows where it stands: hiding it changes its rectangle.
+TEST(PoseLevelScreenshot, StartScreenMidDragAndWinShowTheirParts)
 {
     PoseLevelWorld game(2, true);
     TestWorld& world = game.World();
     ASSERT_TRUE(game.StepUntilStartScreen());
     world.StepSeconds(0.5f);
-    EXPECT_GT(SaveScreenshot(world, "pose_level_start").colours, 50);
+    const Screenshot start = SaveScreenshot(world, "pose_level_start");
+    Transform* startText = UIManager::Instance()->StartUI()->GetTransform().Find("TapToStart/Text");
+    ASSERT_NE(startText, nullptr);
+    EXPECT_GT(ShareDrawnBy(world, startText->GetGameObject()), 0.05f) << "TAP TO START over the dancer: " << start.file;
 
     game.TapStart();
     ASSERT_TRUE(game.StepUntilHandlesShown());
@@ -47,7 +52,8 @@ TEST(PoseLevelScreenshot, StartScreenMidDragAndWin)
     input.PointerMove(0, from + Vector2(0.f, 24.f));
     input.PointerMove(0, halfway);
     world.Step(8);
-    EXPECT_GT(SaveScreenshot(world, "pose_level_mid_drag").colours, 50);
+    const Screenshot midDrag = SaveScreenshot(world, "pose_level_mid_drag");
+    EXPECT_GT(ShareDrawnBy(world, *bar.m_stars.front().Get()), 0.5f) << "the first star lit on the bar: " << midDrag.file;
     input.PointerUp(0, halfway);
     world.Step(3);
 
@@ -55,7 +61,9 @@ TEST(PoseLevelScreenshot, StartScreenMidDragAndWin)
     ASSERT_TRUE(world.StepUntil([] { return PoseLevelWorld::Level()->IsGameEnd(); }, 600));
     world.StepSeconds(1.5f);
     EXPECT_EQ(PoseLevelWorld::Level()->Stars(), 3);
-    EXPECT_GT(SaveScreenshot(world, "pose_level_win").colours, 50);
+    const Screenshot win = SaveScreenshot(world, "pose_level_win");
+    GameUI& hud = *UIManager::Instance()->GameUI();
+    EXPECT_GT(ShareDrawnBy(world, *hud.m_threeStarFinish.Get()), 0.5f) << "the PERFECT! banner: " << win.file;
 }
 
 // When saving fails during a level, the notice that says so sits below the dancer: every handle,

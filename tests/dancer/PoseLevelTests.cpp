@@ -216,8 +216,9 @@ TEST(PoseLevel, CoupleLevelsEndOnTheFinalePair)
     }
 }
 
-// Ten seconds without a touch: the counted handle furthest from its goal pulses (the first of equal
-// ones); a touch stops it, and the wait starts again when the touch ends.
+// Ten seconds without a touch: the counted handle furthest from its goal pulses; a touch stops it,
+// and the wait starts again when the touch ends. One handle is placed on its goal and another
+// pulled well past its start, so the pulled one is the furthest.
 TEST(PoseLevel, AnIdlePlayerIsHintedAtTheHandleFurthestFromItsGoal)
 {
     PoseLevelWorld game(2);
@@ -227,6 +228,14 @@ TEST(PoseLevel, AnIdlePlayerIsHintedAtTheHandleFurthestFromItsGoal)
     std::vector<IKRootBase*> targets = PoseLevelWorld::DraggableTargets();
     ASSERT_GE(targets.size(), 2u);
     game.DragHandle(*targets.front(), PoseLevelWorld::GoalOnScreen(*targets.front()));
+    const Character& girl = *PoseLevelWorld::Level()->GirlPoseController();
+    const auto limb = std::find_if(targets.begin() + 1, targets.end(), [&girl](const IKRootBase* t) { return t != girl.GetPelvisFlag(); });
+    ASSERT_NE(limb, targets.end());
+    const IKRootBase& pulled = **limb;
+    const Vector2 from = PoseLevelWorld::HandleOnScreen(pulled);
+    const Vector2 away = from + (from - PoseLevelWorld::GoalOnScreen(pulled)) * 2.f;
+    game.DragHandle(pulled, Vector2(std::clamp(away.x, 20.f, 700.f), std::clamp(away.y, 20.f, 1260.f)));
+    ASSERT_EQ(pulled.Progress(), 1.f) << "pulled to the full distance from its goal, which no untouched handle reaches";
     const auto pulsing = [] {
         std::vector<std::string> names;
         for (const Handle<AnchorCtlUI>& anchor : AnchorCtlUIManager::Instance()->GetAnchors()) {
@@ -236,20 +245,12 @@ TEST(PoseLevel, AnIdlePlayerIsHintedAtTheHandleFurthestFromItsGoal)
         }
         return names;
     };
-    const Character& girl = *PoseLevelWorld::Level()->GirlPoseController();
-    const IKRootBase* furthest = nullptr;
-    for (const IKRootBase* t : std::vector<const IKRootBase*>{girl.GetLeftFootFlag(), girl.GetRightFootFlag(), girl.GetLeftHandFlag(),
-                                                              girl.GetRightHandFlag(), girl.GetHeadFlag()}) {
-        if (!t->m_isIgnore && t->Progress() > 0.f && (furthest == nullptr || t->Progress() > furthest->Progress())) {
-            furthest = t;
-        }
-    }
-    ASSERT_NE(furthest, nullptr);
+    const std::vector<std::string> furthest{pulled.GetGameObject().GetName()};
 
     game.World().StepSeconds(PoseLevel::NONE_CONTROL_TIME - 0.5f);
     EXPECT_EQ(pulsing(), std::vector<std::string>{}) << "not before ten seconds";
     game.World().StepSeconds(1.f);
-    EXPECT_EQ(pulsing(), std::vector<std::string>{furthest->GetGameObject().GetName()});
+    EXPECT_EQ(pulsing(), furthest);
     EXPECT_EQ(game.World().Log().CountContaining("CheckGuideTips"), 1);
 
     InputInjector& input = game.World().Input();
@@ -260,7 +261,7 @@ TEST(PoseLevel, AnIdlePlayerIsHintedAtTheHandleFurthestFromItsGoal)
     EXPECT_EQ(pulsing(), std::vector<std::string>{}) << "none while the finger is down";
     input.PointerUp(0, Vector2(40.f, 40.f));
     game.World().StepSeconds(PoseLevel::NONE_CONTROL_TIME + 0.5f);
-    EXPECT_EQ(pulsing(), std::vector<std::string>{furthest->GetGameObject().GetName()}) << "ten seconds after the touch ended";
+    EXPECT_EQ(pulsing(), furthest) << "ten seconds after the touch ended";
 }
 
 // A rewarded skip ends the whole row at once with three stars, even on its first pose.

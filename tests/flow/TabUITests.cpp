@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "flow/TabBtn.h"
 #include "flow/TabUI.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/player/PlayerDataMgr.h"
 #include "support/game/MenuWorld.h"
 

@@ -2,13 +2,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/RewardUI.h"
 #include "meta/CurrencyUI.h"
 #include "meta/FlyCoin.h"
 #include "meta/GameRvButton.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "meta/UnlockUI.h"
 #include "services/player/PlayerDataMgr.h"
 #include "support/game/MenuWorld.h"
@@ -36,10 +38,12 @@ protected:
         popup.Init(*LevelFunnelMgr::Instance()->GetLevelFunnels(level), [] {});
         return popup;
     }
-    void Capture(const std::string& name)
+    // Writes the screen to "screenshots/<name>.png" and checks that `element` draws at least
+    // `minShare` of its rectangle there.
+    void CaptureShowing(const std::string& name, GameObject& element, float minShare)
     {
         const Screenshot shot = SaveScreenshot(m_world->World(), name);
-        EXPECT_GT(shot.colours, 5) << shot.file;
+        EXPECT_GT(ShareDrawnBy(m_world->World(), element), minShare) << element.GetName() << " in " << shot.file;
     }
 
     std::unique_ptr<MenuWorld> m_world;
@@ -56,10 +60,10 @@ TEST_F(CoinScreenshot, TheUnlockPopupFillingAndThenOfferingTheItem)
     m_world->SetLevel(4);
     UnlockUI& popup = OpenUnlockPopup(2);  // the tutu, from 50 % to the full bar
     m_world->World().StepSeconds(0.3f);
-    Capture("unlock_popup_filling");
+    CaptureShowing("unlock_popup_filling", popup.prog->GetGameObject(), 0.3f);
     ASSERT_TRUE(m_world->StepUntilWithin(5.f, [&] { return popup.m_earnButton->GetGameObject().IsActiveInHierarchy(); }));
     m_world->World().Step();
-    Capture("unlock_popup_offer");
+    CaptureShowing("unlock_popup_offer", popup.m_earnButton->GetGameObject(), 0.5f);
 }
 
 TEST_F(CoinScreenshot, TheCoinDisplayWithCoinsInFlight)
@@ -77,8 +81,11 @@ TEST_F(CoinScreenshot, TheCoinDisplayWithCoinsInFlight)
     TemplateUi::Place(origin, Vector2(0.5f), Vector2(-120.f, -260.f), Vector2(10.f));
     coins.AddCurrency(90, &origin.GetTransform());
     m_world->World().StepSeconds(0.95f);
-    ASSERT_FALSE(origin.GetComponentsInChildren<FlyCoin>().empty()) << "the coins are still on their way";
-    Capture("coin_display_mid_flight");
+    const auto flying = origin.GetComponentsInChildren<FlyCoin>();
+    ASSERT_FALSE(flying.empty()) << "the coins are still on their way";
+    CaptureShowing("coin_display_mid_flight", coins.m_CurrentFlyTarget->GetGameObject(), 0.5f);  // the coin icon
+    CaptureShowing("coin_display_mid_flight", coins.m_currency->GetGameObject(), 0.05f);
+    CaptureShowing("coin_display_mid_flight", flying.front()->GetGameObject(), 0.15f);  // a bordered coin inside its rect
 }
 
 TEST_F(CoinScreenshot, TheRewardPopupOfALevel)
@@ -89,7 +96,9 @@ TEST_F(CoinScreenshot, TheRewardPopupOfALevel)
     }
     GameObject* made = Object::Instantiate(*PrefabRegistry::Find(RewardUI::TEMPLATE_PATH), &m_world->PopupRoot());
     const auto row = LevelFunnelMgr::Instance()->GetLevelFunnels(7);
-    made->GetComponent<RewardUI>()->Init(*row, [] {}, {row->location});
+    RewardUI& popup = *made->GetComponent<RewardUI>();
+    popup.Init(*row, [] {}, {row->location});
     m_world->World().StepSeconds(1.6f);
-    Capture("reward_popup");
+    CaptureShowing("reward_popup", *popup.light.Get(), 0.5f);  // the glow around the item's icon
+    CaptureShowing("reward_popup", popup.m_RewardName->GetGameObject(), 0.03f);
 }

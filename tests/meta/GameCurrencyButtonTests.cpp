@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/GameCurrencyButton.h"
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 #include "services/player/PlayerDataMgr.h"
 #include "support/game/MenuWorld.h"
 

@@ -1,10 +1,11 @@
-#include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "meta/LeadBoardManager.h"
 #include "meta/LeaderBoardPup.h"
 #include "meta/StorylineUI.h"
@@ -14,31 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
-
 namespace {
 
 class Host : public Component {};
 
-// Renders the screen into "screenshots/<name>.png" under the tests' build folder and checks that
-// it shows more than a blank screen.
-void Capture(TestWorld& world, const std::string& name)
-{
-    const Texture2D screen = world.RenderScreen();
-    std::set<std::uint32_t> colours;
-    for (const Color32& c : screen.GetPixels32()) {
-        colours.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b);
-    }
-    EXPECT_GT(colours.size(), 5u) << name;
-    const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::vector<std::uint8_t> png = screen.EncodeToPNG();
-    std::ofstream(folder / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                    static_cast<std::streamsize>(png.size()));
-    Log::Info("LeaderboardScreenshot: wrote " + (folder / (name + ".png")).string());
-}
 
 class LeaderboardScreenshot : public ::testing::Test {
 protected:
@@ -72,7 +52,7 @@ protected:
     // world corners are screen pixels), after a screenshot named `name`.
     float CaptureAndCompare(GameObject& effect, const RectTransform& rect, const std::string& name, int below, int above)
     {
-        Capture(m_world->World(), name);
+        SaveScreenshot(m_world->World(), name);
         const Texture2D with = m_world->World().RenderScreen();
         effect.SetActive(false);
         const Texture2D without = m_world->World().RenderScreen();
@@ -103,7 +83,8 @@ TEST_F(LeaderboardScreenshot, TheBoardMidClimb)
             return popup != nullptr && popup->m_Scroll->m_PlayerInfo->GetAnchoredPosition().y >= -350.f;
         },
         3000));
-    Capture(m_world->World(), "leaderboard_mid_climb");
+    SaveScreenshot(m_world->World(), "leaderboard_mid_climb");
+    EXPECT_GT(ShareDrawnBy(m_world->World(), popup->m_Scroll->m_PlayerInfo->GetGameObject()), 0.5f) << "the player's bar on its way up";
 }
 
 // The player's bar after its climb: the celebration bursts over it.
@@ -150,5 +131,7 @@ TEST_F(LeaderboardScreenshot, AStorylineCard)
     }
     m_menu.story->ShowStoryline(StoryLineType::Well_Done, {});
     m_world->World().Step(2);
-    Capture(m_world->World(), "storyline_card");
+    SaveScreenshot(m_world->World(), "storyline_card");
+    EXPECT_GT(ShareDrawnBy(m_world->World(), m_menu.story->m_content->GetGameObject()), 0.3f) << "the story picture";
+    EXPECT_GT(ShareDrawnBy(m_world->World(), m_menu.story->m_Title->GetGameObject()), 0.03f) << "the title";
 }

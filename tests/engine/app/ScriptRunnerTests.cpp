@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 class BackCounter : public Component {
@@ -154,6 +159,21 @@ TEST_F(ScriptFixture, ModulesAddTheirOwnCommands)
     EXPECT_EQ(seen, (std::vector<std::string>{"rv-ready=false", "explode=now"}));
     EXPECT_EQ(runner.FailureCount(), 1);
     EXPECT_TRUE(world.Log().Contains("unknown sdk command"));
+}
+
+TEST(ScriptRunner, UsageHasAHelpLineForEveryCommandAndModuleWord)
+{
+    ScriptRunner::RegisterCommand("usage-probe", [](const std::vector<std::string>&, std::string&) { return true; });
+    std::set<std::string> lineWords;
+    std::istringstream usage(ScriptRunner::Usage());
+    for (std::string line; std::getline(usage, line);) {
+        lineWords.insert(line.substr(2, line.find_first_of(" :", 2) - 2));  // after the two-space indent
+    }
+    for (const char* word : {"wait", "waitfor", "tap", "tapobj", "dragobj", "drag", "down", "move", "up", "key", "focus",
+                             "utc", "screenshot", "expect-pref", "expect-log", "expect-absent", "expect-scene", "quit",
+                             "usage-probe"}) {
+        EXPECT_TRUE(lineWords.count(word)) << word;
+    }
 }
 
 TEST_F(ScriptFixture, QuitEndsTheRun)

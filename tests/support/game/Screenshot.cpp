@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
@@ -41,4 +43,16 @@ float ChangedShare(const Texture2D& a, const Texture2D& b, int x0, int y0, int x
     }
     const int area = std::max(x1 - x0, 0) * std::max(y1 - y0, 0);
     return area > 0 ? static_cast<float>(changed) / static_cast<float>(area) : 0.f;
+}
+
+float ShareDrawnBy(TestWorld& world, GameObject& element)
+{
+    const bool wasActive = element.IsActiveSelf();
+    const Texture2D with = world.RenderScreen();
+    element.SetActive(false);
+    const Texture2D without = world.RenderScreen();
+    element.SetActive(wasActive);
+    const auto corners = element.GetRectTransform()->GetWorldCorners();
+    return ChangedShare(with, without, static_cast<int>(corners[0].x), static_cast<int>(corners[0].y), static_cast<int>(corners[2].x),
+                        static_cast<int>(corners[2].y));
 }

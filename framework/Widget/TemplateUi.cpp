@@ -1,4 +1,4 @@
-#include "meta/TemplateUi.h"
+#include "framework/Widget/TemplateUi.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
