@@ -241,7 +241,7 @@ def skirt(color, bottom, radius, waist=0.085):
         main = ranked[0][0]
         centre = [(GIRL_REST[left['bone']][i] + left['p'][i] + GIRL_REST[right['bone']][i] + right['p'][i]) / 2 for i in range(3)]
         ring = {'bone': main, 'p': r4([centre[i] - GIRL_REST[main][i] for i in range(3)]),
-                'radii': r4([left['radii'][0] * 0.8, left['radii'][1] * 0.95])}
+                'radii': r4([left['radii'][0] * 0.95, left['radii'][1] * 1.08])}
         if len(ranked) > 1:
             ring['blend'] = [{'bone': b, 'weight': round(w, 4)} for b, w in ranked[1:]]
         middle.append(ring)
