@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quat.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/SkinTube.h"
 #include "engine/resources/JsonAsset.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
@@ -11,8 +12,24 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+
+struct BoneMeshInfluenceFields {
+    std::string bone;
+    float weight = 0.f;
+};
+JSON_FIELDS(BoneMeshInfluenceFields, bone, weight);
+
+struct BoneMeshRingFields {
+    std::string bone;
+    Vector3 p{0.f};
+    Vector2 radii{0.05f};
+    std::vector<BoneMeshInfluenceFields> blend;  // other bones' shares; the ring's bone keeps the rest
+    Vector4 uv{0.f};                             // none (zero size): the previous ring's
+};
+JSON_FIELDS(BoneMeshRingFields, bone, p, radii, blend, uv);
 
 struct BoneMeshPartFields {
     std::string shape = "box";
@@ -32,9 +49,11 @@ struct BoneMeshPartFields {
     std::string color = "#ffffff";
     Vector4 uv{0.f, 0.f, 1.f, 1.f};
     int subMesh = 0;
+    std::vector<BoneMeshRingFields> rings;  // a "tube"
+    Vector3 front{0.f, 0.f, 1.f};
 };
 JSON_FIELDS(BoneMeshPartFields, shape, bone, radius0, radius1, length, radius, radii, size, extent, height, segments, p, r, s,
-            color, uv, subMesh);
+            color, uv, subMesh, rings, front);
 
 struct BoneMeshBlendFields {
     std::string name;
@@ -142,6 +161,84 @@ void AddBend(Mesh& mesh, const BoneMeshBlendFields& blend, const std::vector<std
     }
     mesh.AddBlendShape(std::move(shape));
 }
+using BoneIndexer = std::function<int(Transform*)>;
+
+// Whether a part of `added` vertices would take the file past its vertex cap; says so when it would,
+// since that part and the ones after it are left out.
+bool PassesVertexCap(int vertexCount, int added, const std::string& partName)
+{
+    if (vertexCount + added <= MaxVertices) {
+        return false;
+    }
+    Log::Warning("BoneMeshFile->Build: " + partName + " and the parts after it left out: more than " +
+                 std::to_string(MaxVertices) + " vertices");
+    return true;
+}
+
+// A "tube" part: a smooth skin through its rings, each placed in its bone's space and shared with
+// the bones it blends to (skinned only: `boneIndex` empty leaves the rings unweighted). None, after
+// saying why, when a ring's bone is missing or fewer than two rings are given.
+std::optional<Mesh> BuildTube(const BoneMeshPartFields& part, const std::string& partName, const glm::mat4& toSpace,
+                              const BoneMeshFile::BoneFinder& findBone, const BoneIndexer& boneIndex)
+{
+    if (part.rings.size() < 2) {
+        Log::Warning("BoneMeshFile->Build: " + partName + " is a tube with fewer than two rings");
+        return std::nullopt;
+    }
+    const std::optional<Color> color = Color::FromHtml(part.color);
+    if (!color) {
+        Log::Warning("BoneMeshFile->Build: " + partName + " has an unknown colour \"" + part.color + "\"");
+        return std::nullopt;
+    }
+    std::vector<SkinTube::Ring> rings;
+    Vector4 uv = part.uv;
+    for (const BoneMeshRingFields& fields : part.rings) {
+        Transform* bone = fields.bone.empty() ? nullptr : findBone(fields.bone);
+        if (bone == nullptr) {
+            if (fields.bone.empty()) {
+                Log::Warning("BoneMeshFile->Build: " + partName + " has a ring that names no bone");
+            }
+            return std::nullopt;
+        }
+        SkinTube::Ring ring;
+        ring.centre = Vector3(toSpace * bone->GetLocalToWorldMatrix() * glm::vec4(fields.p, 1.f));
+        ring.radii = glm::max(fields.radii, Vector2(1e-4f));
+        if (fields.uv.z > 0.f && fields.uv.w > 0.f) {
+            uv = fields.uv;
+        }
+        ring.uvRegion = Rect{uv.x, uv.y, uv.z, uv.w};
+        if (boneIndex) {
+            std::array<std::pair<int, float>, 4> influences{};
+            float others = 0.f;
+            std::size_t count = 1;
+            for (const BoneMeshInfluenceFields& share : fields.blend) {
+                Transform* other = findBone(share.bone);
+                if (other == nullptr) {
+                    return std::nullopt;
+                }
+                if (count == influences.size()) {
+                    Log::Warning("BoneMeshFile->Build: " + partName + " blends a ring to more than four bones; the rest are left out");
+                    break;
+                }
+                const float weight = std::clamp(share.weight, 0.f, 1.f - others);
+                influences[count++] = {boneIndex(other), weight};
+                others += weight;
+            }
+            influences[0] = {boneIndex(bone), 1.f - others};
+            ring.weight = BoneWeight{influences[0].first, influences[1].first, influences[2].first, influences[3].first,
+                                     influences[0].second, influences[1].second, influences[2].second, influences[3].second};
+        }
+        rings.push_back(ring);
+    }
+    Mesh tube = SkinTube::Build(rings, part.front, Capped(part.segments, MaxSegments, partName + ": segments"));
+    if (!boneIndex) {
+        tube.SetBoneWeights({});
+    }
+    std::vector<Color> colors(static_cast<std::size_t>(tube.GetVertexCount()), *color);
+    tube.SetColors(std::move(colors));
+    return tube;
+}
+
 }  // namespace
 
 std::shared_ptr<const BoneMeshFile> BoneMeshFile::Load(std::string_view path)
@@ -162,6 +259,16 @@ Mesh BoneMeshFile::Build(const Transform& space, const BoneFinder& findBone, boo
     bones.clear();
     const glm::mat4 toSpace = space.GetWorldToLocalMatrix();
     std::vector<Matrix4x4> bindPoses;
+    // The renderer's index of a bone, added with its bind pose on first use.
+    const auto boneIndex = [&](Transform* bone) {
+        const auto known = std::find_if(bones.begin(), bones.end(), [bone](const Handle<Transform>& b) { return b.Get() == bone; });
+        const auto index = static_cast<int>(known - bones.begin());
+        if (known == bones.end()) {
+            bones.emplace_back(bone);
+            bindPoses.push_back(glm::inverse(toSpace * bone->GetLocalToWorldMatrix()));
+        }
+        return index;
+    };
     std::vector<std::pair<int, int>> partRanges;  // first vertex and count of each part, in file order
     MeshBuilder builder;
     int vertexCount = 0;
@@ -171,6 +278,20 @@ Mesh BoneMeshFile::Build(const Transform& space, const BoneFinder& findBone, boo
         BoneMeshPartFields part;
         ReadJson(entry, part);
         const std::string partName = m_path + ": part " + std::to_string(partRanges.size() - 1);
+        if (part.shape == "tube") {
+            const std::optional<Mesh> tube = BuildTube(part, partName, toSpace, findBone, skinned ? boneIndex : BoneIndexer{});
+            if (tube && PassesVertexCap(vertexCount, tube->GetVertexCount(), partName)) {
+                break;
+            }
+            if (tube) {
+                MeshBuilder::Part how;
+                how.subMesh = Capped(std::max(part.subMesh, 0), MaxSubMesh, partName + ": subMesh");
+                builder.Add(*tube, how);
+                partRanges.back().second = tube->GetVertexCount();
+                vertexCount += tube->GetVertexCount();
+            }
+            continue;
+        }
         const std::optional<Mesh> shape = MakeShape(part, partName);
         if (!shape) {
             Log::Warning("BoneMeshFile->Build: " + partName + " has an unknown shape \"" + part.shape + "\"");
@@ -196,16 +317,9 @@ Mesh BoneMeshFile::Build(const Transform& space, const BoneFinder& findBone, boo
         how.uvRegion = Rect{part.uv.x, part.uv.y, part.uv.z, part.uv.w};
         how.subMesh = Capped(std::max(part.subMesh, 0), MaxSubMesh, partName + ": subMesh");
         if (skinned) {
-            const auto known = std::find_if(bones.begin(), bones.end(), [bone](const Handle<Transform>& b) { return b.Get() == bone; });
-            how.bone = static_cast<int>(known - bones.begin());
-            if (known == bones.end()) {
-                bones.emplace_back(bone);
-                bindPoses.push_back(glm::inverse(boneInSpace));
-            }
+            how.bone = boneIndex(bone);
         }
-        if (vertexCount + shape->GetVertexCount() > MaxVertices) {
-            Log::Warning("BoneMeshFile->Build: " + partName + " and the parts after it left out: more than " +
-                         std::to_string(MaxVertices) + " vertices");
+        if (PassesVertexCap(vertexCount, shape->GetVertexCount(), partName)) {
             break;
         }
         builder.Add(*shape, how);

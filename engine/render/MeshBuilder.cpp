@@ -223,20 +223,25 @@ Mesh MeshBuilder::Build(std::string name, std::vector<Matrix4x4> bindPoses) cons
     std::vector<Color> colors;
     std::vector<BoneWeight> weights;
     std::vector<std::vector<int>> subMeshes;
-    const bool skinned = std::any_of(m_parts.begin(), m_parts.end(), [](const Placed& p) { return p.how.bone >= 0; });
+    const auto ownWeights = [](const Mesh& mesh) { return !mesh.GetBoneWeights().empty() && mesh.GetBoneWeights().size() == static_cast<std::size_t>(mesh.GetVertexCount()); };
+    const bool skinned = std::any_of(m_parts.begin(), m_parts.end(), [&](const Placed& p) { return p.how.bone >= 0 || ownWeights(p.mesh); });
     for (const Placed& placed : m_parts) {
         const Mesh& mesh = placed.mesh;
         const Part& how = placed.how;
         const int base = static_cast<int>(vertices.size());
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(how.placement)));
         const auto generated = mesh.GpuVertices();
-        for (const auto& v : generated) {
+        const bool blended = ownWeights(mesh);
+        for (std::size_t i = 0; i < generated.size(); ++i) {
+            const auto& v = generated[i];
             vertices.push_back(Vector3(how.placement * glm::vec4(v.position, 1.f)));
             const Vector3 n = normalMatrix * v.normal;
             normals.push_back(glm::length(n) > 0.f ? glm::normalize(n) : n);
             uv.push_back(Vector2(how.uvRegion.x + v.uv.x * how.uvRegion.width, how.uvRegion.y + v.uv.y * how.uvRegion.height));
             colors.push_back(Color(v.color.r * how.color.r, v.color.g * how.color.g, v.color.b * how.color.b, v.color.a * how.color.a));
-            if (skinned) {
+            if (blended) {
+                weights.push_back(mesh.GetBoneWeights()[i]);  // a skin blended over its own bones
+            } else if (skinned) {
                 // A part without a bone gets no weight: it follows the renderer's own transform.
                 BoneWeight weight;
                 weight.boneIndex0 = std::max(how.bone, 0);

@@ -3,7 +3,8 @@
 #include "engine/render/Mesh.h"
 
 // Primitive meshes generated in code, and a combiner that merges placed, coloured parts into one
-// mesh, each part rigidly bound to one bone (weight 1) when a bone is given.
+// mesh, each part rigidly bound to one bone (weight 1) when a bone is given; a part that carries
+// its own bone weights (a blended skin) keeps them.
 // Conventions: capsules and cones stand on the origin along +Y; quads and discs lie in the XY
 // plane facing -Z; planes lie in the XZ plane facing +Y; boxes, spheres and ellipsoids are centred.
 class MeshBuilder {

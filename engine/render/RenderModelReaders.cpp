@@ -3,6 +3,7 @@
 #include "engine/core/JsonFields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/BoneMeshFile.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -20,6 +21,14 @@ struct MeshRendererFields {
     std::string rootBone;
 };
 JSON_FIELDS(MeshRendererFields, enabled, mesh, shader, color, rootBone);
+
+// A contact shadow: the bone it stays under, its size on the floor and how dark it is.
+struct ContactShadowFields {
+    std::string follow;
+    Vector2 size{0.42f, 0.3f};
+    float opacity = 0.6f;
+};
+JSON_FIELDS(ContactShadowFields, follow, size, opacity);
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -73,6 +82,15 @@ void ReadSkinnedMeshRenderer(Component& component, const Json& json, const Model
         renderer.SetRootBone(Handle<Transform>(model.FindObject(fields.rootBone, "SkinnedMeshRenderer.rootBone")));
     }
 }
+void ReadContactShadow(Component& component, const Json& json, const ModelContext& model)
+{
+    auto& shadow = static_cast<ContactShadow&>(component);
+    ContactShadowFields fields;
+    ReadJson(json, fields);
+    shadow.size = fields.size;
+    shadow.opacity = fields.opacity;
+    shadow.SetFollow(Handle<Transform>(model.FindObject(fields.follow, "ContactShadow.follow")));
+}
 }  // namespace
 
 void engine::detail::RegisterRenderModelReaders()
@@ -82,4 +100,5 @@ void engine::detail::RegisterRenderModelReaders()
     }
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer", &ReadMeshRenderer);
     TypeRegistry::RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer", &ReadSkinnedMeshRenderer);
+    TypeRegistry::RegisterComponent<ContactShadow>("ContactShadow", &ReadContactShadow);
 }

@@ -54,14 +54,79 @@ bool RenderTexture::Create()
         Release();
         return false;
     }
+    if (m_samples > 1) {
+        CreateMultisampled();
+    }
     return true;
 }
+
+void RenderTexture::CreateMultisampled()
+{
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const GLsizei samples = std::min<GLsizei>(m_samples, maxSamples);
+    if (samples <= 1 || GetWidth() * GetHeight() > MaxMultisampledPixels) {
+        return;
+    }
+    m_multisampled = engine::detail::MakeGlFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.Get());
+    m_multisampledColor = engine::detail::MakeGlRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, m_multisampledColor.Get());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, GetWidth(), GetHeight());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_multisampledColor.Get());
+    if (m_depthBits > 0) {
+        m_multisampledDepth = engine::detail::MakeGlRenderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, m_multisampledDepth.Get());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, m_depthBits == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+                                         GetWidth(), GetHeight());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_multisampledDepth.Get());
+    }
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Warning("RenderTexture->Create: multisampled framebuffer of '" + GetName() + "' is incomplete (" +
+                     std::to_string(status) + "); it draws without anti-aliasing");
+        m_multisampled.Reset();
+        m_multisampledColor.Reset();
+        m_multisampledDepth.Reset();
+    }
+}
+
+void RenderTexture::SetAntiAliasing(int samples) { m_samples = std::max(samples, 1); }
 
 void RenderTexture::Release()
 {
     m_framebuffer.Reset();
     m_color.Reset();
     m_depth.Reset();
+    m_multisampled.Reset();
+    m_multisampledColor.Reset();
+    m_multisampledDepth.Reset();
+    m_unresolved = false;
+}
+
+void RenderTexture::Resolve()
+{
+    if (!m_unresolved || !m_multisampled.IsLive()) {
+        return;
+    }
+    m_unresolved = false;
+    // The resolve may come in the middle of another pass (a texture sampled while drawing): keep its
+    // bindings, and keep the scissor box from clipping the copy.
+    GLint drawBinding = 0;
+    GLint readBinding = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawBinding);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBinding);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer.Get());
+    glBlitFramebuffer(0, 0, GetWidth(), GetHeight(), 0, 0, GetWidth(), GetHeight(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBinding));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawBinding));
+    if (scissor == GL_TRUE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
 }
 
 void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) { g_active = std::move(target); }
@@ -73,6 +138,7 @@ unsigned int RenderTexture::GpuTextureForDrawing()
     if (!Create()) {
         return 0;
     }
+    Resolve();
     ApplySamplerState(m_color.Get(), false);
     return m_color.Get();
 }
@@ -82,7 +148,13 @@ bool RenderTexture::BindFramebuffer(unsigned int target)
     if (!Create()) {
         return false;
     }
-    glBindFramebuffer(target, m_framebuffer.Get());
+    if (target == GL_READ_FRAMEBUFFER || !m_multisampled.IsLive()) {
+        Resolve();
+        glBindFramebuffer(target, m_framebuffer.Get());
+        return true;
+    }
+    glBindFramebuffer(target, m_multisampled.Get());
+    m_unresolved = true;
     return true;
 }
 

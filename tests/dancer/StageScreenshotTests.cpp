@@ -24,14 +24,7 @@
 #include <vector>
 
 namespace {
-constexpr int PoseFigureLayer = 9;   // the pose skeletons stand where she stands
 
-void AddKeyLight()
-{
-    GameObject& light = GameObject::Create("Key Light");
-    light.GetTransform().SetRotation(Quat::Euler(40.f, 150.f, 0.f));
-    light.AddComponent<Light>();
-}
 
 float MeanDifference(const std::vector<Color32>& a, const std::vector<Color32>& b)
 {
@@ -50,8 +43,7 @@ TEST(StageScreenshot, EveryStageEnvironmentLooksDifferentBehindTheDancer)
     if (RenderDevice::Current() == nullptr) {
         GTEST_SKIP() << "no OpenGL context";
     }
-    AddKeyLight();
-    scene.camera->SetCullingMask(~(1 << PoseFigureLayer));
+    scene.LightStage();
     Transform& root = GameObject::Create("EnvironmentRoot").GetTransform();
     struct Look {
         int id;
@@ -88,8 +80,7 @@ TEST(StageScreenshot, TheDancerInTwoOutfitsOnTwoStagesWithHerHandles)
         if (RenderDevice::Current() == nullptr) {
             GTEST_SKIP() << "no OpenGL context";
         }
-        AddKeyLight();
-        scene.camera->SetCullingMask(~(1 << PoseFigureLayer));
+        scene.LightStage();
         Character& girl = scene.rig.Girl();
         EnvironmentFactory::GenerateEnvironment(GameObject::Create("EnvironmentRoot").GetTransform(), c.stage);
         EnvironmentFactory::GenerateProjector(girl.GetGameObject(), c.stage);

@@ -55,3 +55,14 @@ def region_of_bone(bone):
 def cell_uv(region):
     cx, cy = CELLS[region]
     return [round(cx * 0.25 + 0.03, 4), round(cy * 0.25 + 0.03, 4), 0.19, 0.19]
+
+def rest_positions(path):
+    """Every bone's place in the rest pose of a skeleton prefab (its bones have no rest rotations)."""
+    out = {}
+    def walk(node, base):
+        here = [b + c for b, c in zip(base, node.get('transform', {}).get('p', [0, 0, 0]))]
+        out[node['name']] = here
+        for child in node.get('children', []):
+            walk(child, here)
+    walk(read_json(path), [0, 0, 0])
+    return out

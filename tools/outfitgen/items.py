@@ -130,10 +130,38 @@ def hair(path, row):
     worn_model(path, parts, head_children=head_children)
 
 # ---------------------------------------------------------------- clothes
+REGION_OF_CELL = {tuple(cell_uv(r)): r for r in CELLS}
+
+def cover_tube(tube, flags, color, gap):
+    """Cloth tubes over the runs of a skin tube's rings in flagged regions, one per colour, blended
+    to the same bones as the skin beneath so they bend with it."""
+    out, run, run_color, region = [], [], None, None
+    def close():
+        if len(run) >= 2:
+            out.append(dict({k: v for k, v in tube.items() if k not in ('rings', 'uv', 'color')}, color=run_color, rings=list(run)))
+    for r in tube['rings']:
+        q = {k: v for k, v in r.items() if k != 'uv'}
+        q['radii'] = r4([v + 0.009 * gap for v in r['radii']])
+        if 'uv' in r:
+            region = REGION_OF_CELL.get(tuple(r['uv']), 'skin')
+        here = (color(region) if callable(color) else color) if flags.get(region) else None
+        if here != run_color:
+            if run_color is not None:
+                run.append(q)  # the run ends where the next region begins
+            close()
+            run, run_color = [], here
+        if here is not None:
+            run.append(q)
+    close()
+    return out
+
 def cover(body_parts, flags, color, gap=1.0):
     """Cloth parts over every body part in a flagged region, a little bigger than the skin."""
     out = []
     for p in body_parts:
+        if p['shape'] == 'tube':
+            out += cover_tube(p, flags, color, gap)
+            continue
         region = region_of_bone(p['bone'])
         if region == 'skin' or not flags.get(region):
             continue
@@ -167,10 +195,58 @@ def tutu_layers(color, flat=0.3, layers=3):
         out.append(part('ellipsoid', PELVIS, lighter(color, 0.12 * i), (0, 0.012 * i - 0.01, 0), radii=[flat - 0.03 * i, 0.028, flat - 0.04 * i], segments=20))
     return out
 
+GIRL_REST = rest_positions('girlModel/girl_skeleton.prefab.json')
+LEG_TUBES = [p for p in girl_body if p['shape'] == 'tube' and 'Thigh' in p['rings'][0]['bone']]
+
+def ring_height(r):
+    """A ring's height below the pelvis at rest."""
+    return GIRL_REST[r['bone']][1] + r['p'][1] - GIRL_REST[PELVIS][1]
+
 def skirt(color, bottom, radius, waist=0.085):
-    # A cone standing on the hem with its narrow top hidden inside the hips.
-    height = bottom * radius / (radius - waist) if radius > waist else bottom + 0.2
-    return [part('cone', PELVIS, color, (0, -bottom, 0), radius=radius, height=height, segments=24)]
+    """A skirt from the waist to `bottom` below the pelvis, `radius` wide at the hem: a short waist
+    piece on the hips and one flared bell around each leg, blended to the leg's bones as the leg's
+    own skin is, so a raised leg carries its half of the skirt and never passes through it."""
+    hips = {'shape': 'tube', 'front': [0, 0, 1], 'segments': 24, 'color': color, 'rings': [
+        {'bone': 'Bip001 Spine', 'p': [0, 0.01, -0.004], 'radii': r4([waist + 0.007, waist * 0.76]), 'blend': [{'bone': PELVIS, 'weight': 0.4}]},
+        {'bone': PELVIS, 'p': [0, 0.03, -0.003], 'radii': r4([waist + 0.032, waist * 0.95])},
+        {'bone': PELVIS, 'p': [0, -0.04, 0], 'radii': r4([waist + 0.07, waist * 1.2])},
+        {'bone': PELVIS, 'p': [0, -0.1, 0], 'radii': r4([waist + 0.09, waist * 1.35])}]}
+    out = [hips]
+    hem, top = -bottom, 0.03
+    bells = []
+    for leg in LEG_TUBES:
+        side = -1 if ' L ' in leg['rings'][0]['bone'] else 1
+        rings = []
+        for r in leg['rings']:
+            y = ring_height(r)
+            t = min(max((top - y) / (top - hem), 0.0), 1.0)
+            q = {k: v for k, v in r.items() if k != 'uv'}
+            flare = 0.085 + (radius * 0.58 - 0.085) * t
+            q['p'] = r4([r['p'][0] + side * radius * 0.12 * t, r['p'][1] + (hem - y if y < hem else 0.0), r['p'][2]])
+            q['radii'] = r4([flare, flare * 0.92])
+            rings.append(q)
+            if y <= hem:
+                break
+        bells.append(rings)
+    out += [{'shape': 'tube', 'front': [0, 0, 1], 'segments': 20, 'color': color, 'rings': rings} for rings in bells]
+    # Between the bells, a third that follows both legs equally fills the fold where they meet.
+    middle = []
+    for left, right in zip(*bells):
+        weights = {}
+        for r in (left, right):
+            own = 1.0 - sum(b['weight'] for b in r.get('blend', []))
+            for bone, w in [(r['bone'], own)] + [(b['bone'], b['weight']) for b in r.get('blend', [])]:
+                weights[bone] = weights.get(bone, 0.0) + 0.5 * w
+        ranked = sorted(weights.items(), key=lambda bw: -bw[1])[:4]
+        main = ranked[0][0]
+        centre = [(GIRL_REST[left['bone']][i] + left['p'][i] + GIRL_REST[right['bone']][i] + right['p'][i]) / 2 for i in range(3)]
+        ring = {'bone': main, 'p': r4([centre[i] - GIRL_REST[main][i] for i in range(3)]),
+                'radii': r4([left['radii'][0] * 0.95, left['radii'][1] * 1.08])}
+        if len(ranked) > 1:
+            ring['blend'] = [{'bone': b, 'weight': round(w, 4)} for b, w in ranked[1:]]
+        middle.append(ring)
+    out.append({'shape': 'tube', 'front': [0, 0, 1], 'segments': 20, 'color': color, 'rings': middle})
+    return out
 
 def cloth(path, row):
     n = int(path[-3:])

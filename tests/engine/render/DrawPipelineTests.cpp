@@ -208,3 +208,31 @@ TEST_F(DrawPipeline, AMirrorMaterialShowsItsReflectionWhereEachFragmentLandsOnSc
     EXPECT_EQ(Read(m_target, 38, 32), Color32(0, 0, 255, 255));
     EXPECT_EQ(Read(m_target, 32, 5), Color32(64, 64, 64, 255));
 }
+
+// Targets draw with several samples a pixel: a slanted edge gets in-between shades once resolved,
+// where a single-sampled target has only the two colours; rows still read back bottom first.
+TEST_F(DrawPipeline, SlantedEdgesAreSmoothedAndRowsReadBackBottomFirst)
+{
+    const auto shadesOnEdge = [this](const std::shared_ptr<RenderTexture>& target) {
+        m_target = target;
+        const Mesh quad = MeshBuilder::Quad(Vector2(1.f, 1.f));
+        const glm::mat4 slanted = glm::rotate(glm::translate(glm::mat4(1.f), glm::vec3(0.f, 0.f, 5.f)), 0.4f, glm::vec3(0.f, 0.f, 1.f));
+        const glm::mat4 marker = glm::translate(glm::mat4(1.f), glm::vec3(0.f, -0.9f, 4.f)) * glm::scale(glm::mat4(1.f), glm::vec3(0.3f));
+        Draw({Call(quad, Unlit(Color(1.f, 1.f, 1.f, 1.f)), slanted), Call(quad, Unlit(Color(0.f, 0.f, 1.f, 1.f)), marker)});
+        RenderTexture::SetActive(target);
+        Texture2D frame(Size, Size);
+        frame.ReadPixels(Rect(0.f, 0.f, Size, Size), 0, 0);
+        RenderTexture::SetActive(nullptr);
+        EXPECT_EQ(frame.GetPixels32()[static_cast<std::size_t>(2 * Size + Size / 2)], Color32(0, 0, 255, 255)) << "the bottom marker is in row 2";
+        int shades = 0;
+        for (const Color32& pixel : frame.GetPixels32()) {
+            shades += pixel.r > 80 && pixel.r < 240 && pixel.b < 255 ? 1 : 0;
+        }
+        return shades;
+    };
+    EXPECT_EQ(m_target->GetAntiAliasing(), RenderTexture::DefaultAntiAliasing);
+    EXPECT_GT(shadesOnEdge(std::make_shared<RenderTexture>(Size, Size, 24)), 20);
+    auto sharp = std::make_shared<RenderTexture>(Size, Size, 24);
+    sharp->SetAntiAliasing(1);
+    EXPECT_EQ(shadesOnEdge(sharp), 0);
+}

@@ -139,6 +139,49 @@ TEST(SkinnedMeshRenderer, BakesBlendShapesAndBonesIntoItsOwnSpace)
     ExpectNear(skin.GetBounds().center, {10.f, 0.5f, 2.f}, "bounds are in world space");
 }
 
+// A body skin blends up to four bones per vertex; an item mesh binds each vertex to one bone. Two
+// bones start together and one moves: each vertex moves by its weighted share of the moves.
+TEST(SkinnedMeshRenderer, BlendsUpToFourBonesAndKeepsRigidBinding)
+{
+    struct Case {
+        const char* what;
+        BoneWeight weight;
+        glm::vec3 expected;  // the vertex starts at the origin
+    };
+    const glm::vec3 thighMove(0.f, 0.f, 0.f);
+    const glm::vec3 calfMove(2.f, 0.f, 0.f);
+    const glm::vec3 footMove(0.f, 4.f, 0.f);
+    for (const Case& c : {Case{"rigid to the calf", {1, 0, 0, 0, 1.f, 0.f, 0.f, 0.f}, calfMove},
+                          Case{"rigid to the thigh", {0, 0, 0, 0, 1.f, 0.f, 0.f, 0.f}, thighMove},
+                          Case{"half thigh, half calf", {0, 1, 0, 0, 0.5f, 0.5f, 0.f, 0.f}, (thighMove + calfMove) * 0.5f},
+                          Case{"a quarter to each of four bones", {0, 1, 2, 3, 0.25f, 0.25f, 0.25f, 0.25f},
+                               (thighMove + calfMove + footMove + glm::vec3(0.f, 0.f, 8.f)) * 0.25f},
+                          Case{"weights that do not sum to one are normalised", {1, 2, 0, 0, 0.2f, 0.2f, 0.f, 0.f},
+                               (calfMove + footMove) * 0.5f}}) {
+        TestWorld world;
+        GameObject& root = GameObject::Create("Body");
+        std::vector<Handle<Transform>> bones;
+        for (const char* name : {"Thigh", "Calf", "Foot", "Toe"}) {
+            bones.emplace_back(GameObject::Create(name, &root.GetTransform()).GetTransform());
+        }
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices({glm::vec3(0.f)});
+        mesh->SetBoneWeights({c.weight});
+        mesh->SetBindPoses(std::vector<Matrix4x4>(4, glm::mat4(1.f)));
+        SkinnedMeshRenderer& skin = root.AddComponent<SkinnedMeshRenderer>();
+        skin.SetSharedMesh(mesh);
+        skin.SetBones(bones);
+        bones[1]->SetLocalPosition(calfMove);
+        bones[2]->SetLocalPosition(footMove);
+        bones[3]->SetLocalPosition(glm::vec3(0.f, 0.f, 8.f));
+
+        Mesh baked;
+        skin.BakeMesh(baked);
+        ASSERT_EQ(baked.GetVertexCount(), 1) << c.what;
+        ExpectNear(baked.GetVertices()[0], c.expected, c.what);
+    }
+}
+
 TEST(Renderer, GetMaterialMakesOneOwnCopyUntilASharedMaterialIsSet)
 {
     TestWorld world;

@@ -5,6 +5,7 @@
 #include "dancer/MainCameraFlag.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/BuildContext.h"
@@ -70,4 +71,13 @@ GameObject& HandleScene::Template(GameObject& canvas, const std::string& name)
 Vector2 HandleScene::ScreenOf(const AnchorCtlUI& handle) const
 {
     return RectTransformUtility::WorldToScreenPoint(nullptr, handle.GetTransform().GetPosition());
+}
+
+void HandleScene::LightStage()
+{
+    constexpr int PoseFigureLayer = 9;
+    GameObject& light = GameObject::Create("Key Light");
+    light.GetTransform().SetRotation(Quat::Euler(40.f, 150.f, 0.f));
+    light.AddComponent<Light>();
+    camera->SetCullingMask(~(1 << PoseFigureLayer));
 }

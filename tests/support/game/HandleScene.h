@@ -16,6 +16,9 @@ struct HandleScene {
     // A handle template as the scene places it: a copyable image with its handle, kept inactive.
     static GameObject& Template(GameObject& canvas, const std::string& name);
     [[nodiscard]] Vector2 ScreenOf(const AnchorCtlUI& handle) const;
+    // Lights the dancer with a key light and keeps the pose figures, which stand where she stands,
+    // out of the camera's view: how a stage shows her.
+    void LightStage();
 
     RigFixture rig;
     Camera* camera = nullptr;
