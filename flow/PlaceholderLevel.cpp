@@ -54,14 +54,21 @@ void BuildPlaceholderLevel(BuildContext& context, EGameType gameType)
 
 void RegisterPlaceholderLevels()
 {
-    RegisterPlaceholderOf<EGameType::Pose>();
-    RegisterPlaceholderOf<EGameType::Make_Shoe>();
     RegisterPlaceholderOf<EGameType::Take_Photo>();
     RegisterPlaceholderOf<EGameType::Giselle>();
     RegisterPlaceholderOf<EGameType::SwanLake>();
     RegisterPlaceholderOf<EGameType::Romeo>();
     RegisterPlaceholderOf<EGameType::Nutcracker>();
     RegisterPlaceholderOf<EGameType::Cinderella>();
+}
+
+void RegisterPlaceholdersForEveryLevel()
+{
+    RegisterPlaceholderOf<EGameType::Pose>();
+    RegisterPlaceholderOf<EGameType::Make_Shoe>();
+    RegisterPlaceholderOf<EGameType::Rotate>();
+    RegisterPlaceholderOf<EGameType::Dance>();
+    RegisterPlaceholderLevels();
 }
 
 void PlaceholderLevel::Start()

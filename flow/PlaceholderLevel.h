@@ -28,6 +28,8 @@ private:
 // The placeholder scene of a game type's level scene.
 void BuildPlaceholderLevel(BuildContext& context, EGameType gameType);
 
-// Registers a placeholder under every level scene name of the level funnel; the real scenes are
-// registered after it and take their names over.
+// Registers a placeholder under the level scene names whose scenes are not built yet.
 void RegisterPlaceholderLevels();
+// Registers a placeholder under every level scene name, built or not: tests of the level sequence
+// itself, which step through levels without playing them.
+void RegisterPlaceholdersForEveryLevel();

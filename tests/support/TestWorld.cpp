@@ -83,7 +83,7 @@ void TestWorld::Launch()
         RegisterGame();
     }
     if (m_options.placeholderLevels) {
-        RegisterPlaceholderLevels();
+        RegisterPlaceholdersForEveryLevel();
     }
     if (!m_options.firstScene.empty()) {
         SceneManager::LoadScene(m_options.firstScene);
