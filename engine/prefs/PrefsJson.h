@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/BoundedJson.h"
 #include "engine/prefs/PrefsValue.h"
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace engine::detail {
 // cannot exhaust the stack or the memory.
 class PrefsJson {
 public:
-    static constexpr std::size_t MaxBytes = std::size_t{64} << 20;  // about 2.5 million level records
+    static constexpr std::size_t MaxBytes = BoundedJson::MaxBytes;  // about 2.5 million level records
     static constexpr int MaxDepth = 64;                            // the saved form itself needs 2
 
     struct Decoded {

@@ -135,8 +135,11 @@ void ParticleSystem::Clear(bool withChildren)
 
 void ParticleSystem::Emit(int count)
 {
+    // The shape's turn and the emitter's place hold for the whole batch.
+    const glm::quat shapeTurn = Quat::Euler(m_shape.rotation);
+    const glm::mat4 toSpace = EmitterToSpace();
     for (int i = 0; i < count; ++i) {
-        EmitOne();
+        EmitOne(shapeTurn, toSpace);
     }
 }
 
@@ -180,18 +183,14 @@ glm::mat4 ParticleSystem::SpaceToWorld() const
     return glm::mat4(1.f);
 }
 
-void ParticleSystem::EmitOne()
+void ParticleSystem::EmitOne(const glm::quat& shapeTurn, const glm::mat4& toSpace)
 {
     if (static_cast<int>(m_particles.size()) >= m_main.maxParticles) {
         return;
     }
     EmitPoint point = SampleShape(m_shape);
-    if (m_shape.rotation != Vector3(0.f)) {
-        const glm::quat turn = Quat::Euler(m_shape.rotation);
-        point.position = turn * point.position;
-        point.direction = turn * point.direction;
-    }
-    const glm::mat4 toSpace = EmitterToSpace();
+    point.position = shapeTurn * point.position;
+    point.direction = shapeTurn * point.direction;
     Particle particle;
     particle.position = glm::vec3(toSpace * glm::vec4(point.position, 1.f));
     const glm::vec3 direction = glm::mat3(toSpace) * point.direction;

@@ -152,7 +152,7 @@ private:
     template <class Fn>
     void ForEachInHierarchy(bool withChildren, Fn fn);
     void EmitBurstsBetween(float from, float to);
-    void EmitOne();
+    void EmitOne(const glm::quat& shapeTurn, const glm::mat4& toSpace);
     void AdvanceParticles(float deltaTime);
     void FinishWhenDone();
     // From the emitter's frame into the simulation space.

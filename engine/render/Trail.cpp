@@ -57,7 +57,8 @@ void Trail::CollectDrawCalls(std::vector<engine::detail::DrawCall>& calls, const
         return;
     }
     // The strip runs from the object (the head) back through the points to the oldest.
-    std::vector<Vector3> path{GetTransform().GetPosition()};
+    std::vector<Vector3>& path = m_path;  // kept between frames so a trail allocates nothing per draw
+    path.assign(1, GetTransform().GetPosition());
     for (auto it = m_points.rbegin(); it != m_points.rend(); ++it) {
         if (glm::distance(it->position, path.back()) > 0.f) {
             path.push_back(it->position);

@@ -48,5 +48,6 @@ private:
     };
     Settings m_settings;
     std::vector<Point> m_points;   // oldest first
+    std::vector<Vector3> m_path;   // the drawn strip, head first
     engine::detail::DynamicQuadMesh m_quads;
 };

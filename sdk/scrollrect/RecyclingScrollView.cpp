@@ -381,4 +381,3 @@ std::vector<Transform*> RecyclingScrollView::GetCells() const
     return cells;
 }
 
-void RecyclingScrollView::LateUpdate() { Fill(); }

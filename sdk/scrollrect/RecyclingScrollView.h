@@ -52,7 +52,6 @@ public:
     [[nodiscard]] std::vector<Transform*> GetCells() const;
 
     void Awake() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
