@@ -152,9 +152,9 @@ Handle<MiniGame_Dance_HandTrail> MiniGame_Dance::AttachHandTrail(GameObject& dan
         Log::Warning("MiniGame_Dance->AttachHandTrail: " + dancer.GetName() + " has no bone \"" + bone + "\"");
         return {};
     }
-    auto* trail = LoadTool::Instantiate<MiniGame_Dance_HandTrail>(HAND_TRAIL, hand, LoadTool::TransStayOption::Non);
+    auto* trail = LoadTool::Instantiate<MiniGame_Dance_HandTrail>(MiniGame_Dance_HandTrail::TEMPLATE_PATH, hand, LoadTool::TransStayOption::Non);
     if (trail == nullptr) {
-        Log::Warning("MiniGame_Dance->AttachHandTrail: no hand trail template \"" + HAND_TRAIL + "\"");
+        Log::Warning("MiniGame_Dance->AttachHandTrail: no hand trail template \"" + MiniGame_Dance_HandTrail::TEMPLATE_PATH + "\"");
         return {};
     }
     trail->Hide();

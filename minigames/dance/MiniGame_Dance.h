@@ -41,7 +41,6 @@ public:
     static inline const std::string DANCE_TRIGGER = "DanceTrigger";
     static inline const std::string MUSIC = "Audio/minigame_music";
     static inline const std::string FINISH_TIMES_KEY = "DanceFinishTimes";
-    static inline const std::string HAND_TRAIL = "Effects/HandTrail";
 
     [[nodiscard]] static MiniGame_Dance* Instance() { return m_instance.Get(); }
 

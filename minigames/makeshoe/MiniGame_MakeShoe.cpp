@@ -22,6 +22,7 @@
 #include "flow/GameMainUIManager.h"
 #include "flow/LevelEndHelper.h"
 #include "flow/LevelFunnelMgr.h"
+#include "flow/LevelFunnelStage.h"
 #include "flow/LevelManager.h"
 #include "flow/MainGamingUI.h"
 #include "framework/Event/GlobalEvent.h"
@@ -35,6 +36,7 @@
 #include "services/effects/ParticleSystemUtility.h"
 #include "services/haptics/Vibration.h"
 #include "services/helpers/LoadTool.h"
+#include "services/helpers/ToolUnit.h"
 #include "services/items/ItemManager.h"
 #include "services/player/PlayerDataMgr.h"
 #include "services/sound/SoundManagerPlayer.h"
@@ -72,16 +74,6 @@ void SetMenuScreens(bool beginShown, bool gamingShown)
     }
     if (::MainGamingUI* gaming = menu->MainGamingUI()) {
         gaming->GetGameObject().SetActive(gamingShown);
-    }
-}
-
-// Children go at once, so the next child looked up by index is the new one.
-void RemoveChildren(Transform& parent)
-{
-    while (parent.GetChildCount() > 0) {
-        GameObject& child = parent.GetChild(0)->GetGameObject();
-        child.GetTransform().SetParent(nullptr);
-        Object::Destroy(child);
     }
 }
 
@@ -345,7 +337,7 @@ void MiniGame_MakeShoe::SelectShoe(int id)
         Log::Error("MiniGame_MakeShoe->SelectShoe: the scene has no shoe root");
         return;
     }
-    RemoveChildren(*m_shoeRoot);
+    ToolUnit::RemoveAllChildrenImmediate(m_shoeRoot.Get());
     m_sawRoot = {};
     const Items_Data* row = ItemRow(id);
     if (row == nullptr || LoadTool::Instantiate(row->mini_game_model_path, m_shoeRoot.Get(), LoadTool::TransStayOption::World) == nullptr) {
@@ -468,7 +460,7 @@ void MiniGame_MakeShoe::SelectKnife(int id)
         }
         m_sawRoot = Handle<Transform>(*saw);
     }
-    RemoveChildren(*m_sawRoot);
+    ToolUnit::RemoveAllChildrenImmediate(m_sawRoot.Get());
     const Items_Data* row = ItemRow(id);
     if (row == nullptr || LoadTool::Instantiate(row->mini_game_model_path, m_sawRoot.Get(), LoadTool::TransStayOption::Non) == nullptr) {
         Log::Error("MiniGame_MakeShoe->SelectKnife: no cutter model for item " + std::to_string(id));
@@ -518,7 +510,7 @@ void MiniGame_MakeShoe::SelectElastic(int id)
         Log::Error("MiniGame_MakeShoe->SelectElastic: the scene has no elastic root");
         return;
     }
-    RemoveChildren(*m_stitchRoot);
+    ToolUnit::RemoveAllChildrenImmediate(m_stitchRoot.Get());
     tieAnim = {};
     const Items_Data* row = ItemRow(id);
     GameObject* elastic = row != nullptr ? LoadTool::Instantiate(row->mini_game_model_path, m_stitchRoot.Get(), LoadTool::TransStayOption::Non) : nullptr;
@@ -752,7 +744,7 @@ Routine MiniGame_MakeShoe::PlayFinalShow()
         LoadTool::SetParent(m_shoeShowParticle.Get(), m_shoeRoot.Get(), LoadTool::TransStayOption::World);
         m_shoeShowParticle->SetActive(true);
     }
-    LevelEndHelper::StoreBestStars(LevelManager::CurLevelOr(0), 3);
+    LevelEndHelper::StoreBestStars(LevelManager::CurLevelOr(0), LevelFunnelStage::MaxStars);
     co_await WaitSeconds(StarsTime);
 
     MiniGameLevelEnd::PayLevelCoins();
