@@ -68,16 +68,16 @@ void ChangeModelUI::Start()
         m_unlockButton->OnRewardAdsSuccess = [this] { OnRewardAdsSuccess(); };
         m_unlockButton->OnRewardAdsFailed = [this] { OnRewardAdsFailed(); };
         m_unlockButton->OnRvStateChangeAction = [this](bool ready) { OnRvStateChangeAction(ready); };
-        ShowVideoButton(false);
+        HandleWidgets::SetShown(m_unlockButton, false);
     }
     Bind(btn_exit, *this, [this] { OnClose(); });
     Bind(btn_bg, *this, [this] { OnClose(); });
     Bind(btn_claim, *this, [this] { OnClose(); });
     Bind(btn_buy, *this, [this] { OnBuy(); });
-    ShowButton(btn_exit, true);
-    ShowButton(btn_bg, true);
-    ShowButton(btn_claim, false);
-    ShowButton(btn_buy, false);
+    HandleWidgets::SetShown(btn_exit, true);
+    HandleWidgets::SetShown(btn_bg, true);
+    HandleWidgets::SetShown(btn_claim, false);
+    HandleWidgets::SetShown(btn_buy, false);
     m_dirty = false;
 }
 
@@ -189,16 +189,16 @@ void ChangeModelUI::BuildGrid(const UnlockItemUIData& data, EItemType type)
 
 void ChangeModelUI::FreshButtonDisplay()
 {
-    ShowButton(btn_claim, false);
+    HandleWidgets::SetShown(btn_claim, false);
     const Items_Data* row = SelectedRow();
     if (row == nullptr) {
-        ShowVideoButton(false);
-        ShowButton(btn_buy, false);
+        HandleWidgets::SetShown(m_unlockButton, false);
+        HandleWidgets::SetShown(btn_buy, false);
         return;
     }
     const WardrobeGridOrder::ItemState state = WardrobeGridOrder::PlayerState();
-    ShowVideoButton(WardrobeGridOrder::NeedsVideo(*row, state));
-    ShowButton(btn_buy, WardrobeGridOrder::IsForCoins(*row, state));
+    HandleWidgets::SetShown(m_unlockButton, WardrobeGridOrder::NeedsVideo(*row, state));
+    HandleWidgets::SetShown(btn_buy, WardrobeGridOrder::IsForCoins(*row, state));
     if (m_buyCurrencyValue) {
         m_buyCurrencyValue->SetText(FormatNumberN0(row->currency_value));
     }
@@ -212,23 +212,22 @@ void ChangeModelUI::OnTapItem(int id)
     m_selectItemIDMap[m_currentItemType] = id;
     PlayerDataMgr::Instance()->SetRedPointFalse(id);
     MarkCells();
-    FreshRedPoints();
     const Items_Data* row = ItemManager::Instance()->GetItemDataById(id);
     HandleButtonLogic(row);
     if (PlayerDataMgr::Instance()->IsUnlocked(id)) {
         OnClaim();
-        FreshRedPoints();
     }
+    FreshRedPoints();
 }
 
 // One tap, one action: a video item plays its video (its price, if any, stays on the buy button);
 // an item sold only for coins is bought.
 void ChangeModelUI::HandleButtonLogic(const Items_Data* row)
 {
-    ShowButton(btn_claim, false);
+    HandleWidgets::SetShown(btn_claim, false);
     if (row == nullptr) {
-        ShowVideoButton(false);
-        ShowButton(btn_buy, false);
+        HandleWidgets::SetShown(m_unlockButton, false);
+        HandleWidgets::SetShown(btn_buy, false);
         return;
     }
     const WardrobeGridOrder::ItemState state = WardrobeGridOrder::PlayerState();
@@ -240,10 +239,10 @@ void ChangeModelUI::HandleButtonLogic(const Items_Data* row)
         PlayVideo();
         return;
     }
-    ShowVideoButton(false);
+    HandleWidgets::SetShown(m_unlockButton, false);
     FreshButtonDisplay();
     if (WardrobeGridOrder::IsForCoins(*row, state)) {
-        ShowButton(btn_buy, false);
+        HandleWidgets::SetShown(btn_buy, false);
         OnBuy();
     }
 }
@@ -285,7 +284,7 @@ void ChangeModelUI::OnBuy()
     }
     player.UnlockItem(row->id, true);
     OnClaim();
-    ShowButton(btn_buy, false);
+    HandleWidgets::SetShown(btn_buy, false);
     MarkCells();
     FreshButtonDisplay();
 }
@@ -296,14 +295,14 @@ void ChangeModelUI::OnRewardAdsSuccess()
     PlayerDataMgr::Instance()->UnlockItem(id, true);
     m_selectItemIDMap[m_currentItemType] = id;
     OnClaim();
-    ShowVideoButton(false);
+    HandleWidgets::SetShown(m_unlockButton, false);
     MarkCells();
     FreshButtonDisplay();
 }
 
 void ChangeModelUI::OnRewardAdsFailed()
 {
-    ShowVideoButton(false);
+    HandleWidgets::SetShown(m_unlockButton, false);
     MarkCells();
     FreshButtonDisplay();
 }
@@ -345,16 +344,3 @@ void ChangeModelUI::OnClose()
     }
 }
 
-void ChangeModelUI::ShowButton(const Handle<Button>& button, bool shown)
-{
-    if (button) {
-        button->GetGameObject().SetActive(shown);
-    }
-}
-
-void ChangeModelUI::ShowVideoButton(bool shown)
-{
-    if (m_unlockButton) {
-        m_unlockButton->GetGameObject().SetActive(shown);
-    }
-}

@@ -75,8 +75,6 @@ private:
     void OnRewardAdsSuccess();
     void OnRewardAdsFailed();
     void OnRvStateChangeAction(bool ready);
-    void ShowButton(const Handle<Button>& button, bool shown);
-    void ShowVideoButton(bool shown);
     void FreshRedPoints();
 
     bool m_dirty = false;

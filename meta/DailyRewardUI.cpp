@@ -462,7 +462,7 @@ void DailyRewardUI::NoNeedButton()
     }
 }
 
-void DailyRewardUI::OnPause(bool pause)
+void DailyRewardUI::OnApplicationPause(bool pause)
 {
     if (!pause) {
         CheckShowDailyRewardPop();

@@ -84,7 +84,7 @@ public:
     void HandleClaimDailyReward(bool isCurrentDay);
     void NoNeedButton();
     void HandleBackAction() { NoNeedButton(); }
-    void OnPause(bool pause);
+    void OnApplicationPause(bool pause) override;
 
     // A claim's reward is being handed out: taps, the back key and the close buttons wait.
     [[nodiscard]] bool IsClaiming() const { return m_claiming; }

@@ -145,8 +145,7 @@ void DressSceneController::MakeDancer()
     Transform& placed = dancer->GetTransform();
     placed.SetLocalPosition(Vector3(0.f));
     placed.SetLocalScale(Vector3(1.f));
-    placed.SetLocalRotation(Quat::Identity);
-    CharacterSuitFactory::GenerateCharacter(*dancer);
+    placed.SetLocalRotation(Quat::Identity);  // dressed by Dress() when the room shows
     m_playerAnimator = Handle<Animator>(dancer->GetComponent<Animator>());
 }
 
