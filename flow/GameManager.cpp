@@ -248,3 +248,17 @@ void GameManager::TickRvReady()
 }
 
 void GameManager::Quit() { Application::Quit(); }
+
+void GameManager::QueueBackActionOf(const Object& owner, std::function<void()> action)
+{
+    if (GameManager* game = Instance()) {
+        game->EnQueueBackAction(owner, std::move(action));
+    }
+}
+
+void GameManager::DropBackActionOf(const Object& owner)
+{
+    if (GameManager* game = Instance()) {
+        game->DequeueBackAction(owner);
+    }
+}

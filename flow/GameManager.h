@@ -42,6 +42,9 @@ public:
     // key runs the oldest action.
     void EnQueueBackAction(const Object& owner, std::function<void()> action);
     void DequeueBackAction(const Object& owner);
+    // The same for screens that may live without a game manager (tests, tools): nothing when none.
+    static void QueueBackActionOf(const Object& owner, std::function<void()> action);
+    static void DropBackActionOf(const Object& owner);
     [[nodiscard]] int BackActionCount() const { return static_cast<int>(OnBackButtonHandleQueue.size()); }
 
     void SetQuality(int level);

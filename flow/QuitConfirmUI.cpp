@@ -43,16 +43,12 @@ void QuitConfirmUI::OnEnable()
 {
     m_timeScaleBefore = Time::TimeScale();
     Time::SetTimeScale(0.f);
-    if (GameManager* game = GameManager::Instance()) {
-        game->EnQueueBackAction(*this, [this] { KeepPlaying(); });
-    }
+    GameManager::QueueBackActionOf(*this, [this] { KeepPlaying(); });
 }
 
 void QuitConfirmUI::OnDisable()
 {
-    if (GameManager* game = GameManager::Instance()) {
-        game->DequeueBackAction(*this);
-    }
+    GameManager::DropBackActionOf(*this);
     Time::SetTimeScale(m_timeScaleBefore);
 }
 

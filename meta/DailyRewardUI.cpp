@@ -180,16 +180,12 @@ void DailyRewardUI::OnEnable()
     Init();
     TickTime();
     FreshUI();
-    if (GameManager* game = GameManager::Instance()) {
-        game->EnQueueBackAction(*this, [this] { HandleBackAction(); });
-    }
+    GameManager::QueueBackActionOf(*this, [this] { HandleBackAction(); });
 }
 
 void DailyRewardUI::OnDisable()
 {
-    if (GameManager* game = GameManager::Instance()) {
-        game->DequeueBackAction(*this);
-    }
+    GameManager::DropBackActionOf(*this);
     // Hidden from outside during a claim, its reward sequence stopped: the owed item is handed out now.
     if (m_claiming) {
         if (m_rewardUI) {

@@ -26,16 +26,12 @@ void DressSceneUpgradeUI::Start()
 
 void DressSceneUpgradeUI::OnEnable()
 {
-    if (GameManager* game = GameManager::Instance()) {
-        game->EnQueueBackAction(*this, [this] { OnBackButton(); });
-    }
+    GameManager::QueueBackActionOf(*this, [this] { OnBackButton(); });
 }
 
 void DressSceneUpgradeUI::OnDisable()
 {
-    if (GameManager* game = GameManager::Instance()) {
-        game->DequeueBackAction(*this);
-    }
+    GameManager::DropBackActionOf(*this);
 }
 
 void DressSceneUpgradeUI::Fresh()

@@ -74,16 +74,12 @@ void GameSettingUI::InitClickEvent()
 
 void GameSettingUI::OnEnable()
 {
-    if (GameManager* game = GameManager::Instance()) {
-        game->EnQueueBackAction(*this, [this] { HandleBackAction(); });
-    }
+    GameManager::QueueBackActionOf(*this, [this] { HandleBackAction(); });
 }
 
 void GameSettingUI::OnDisable()
 {
-    if (GameManager* game = GameManager::Instance()) {
-        game->DequeueBackAction(*this);
-    }
+    GameManager::DropBackActionOf(*this);
 }
 
 void GameSettingUI::OnBackButton() { GetGameObject().SetActive(false); }
