@@ -25,3 +25,14 @@ void BigShowCamera::GlideFrom(Transform& camera, const Transform& recorded, cons
     Tween::Rotate(camera, ownEuler, seconds).SetEase(Ease::InOutSine);
     Tween::Scale(camera, ownScale, seconds).SetEase(Ease::InOutSine);
 }
+
+void BigShowCamera::MoveFromRecorded(Transform& camera, const Transform* recorded, const Vector3& performerPosition, Vector3& offset)
+{
+    if (recorded == nullptr) {
+        return;
+    }
+    if (offset == Vector3(0.f)) {
+        offset = camera.GetLocalPosition();
+    }
+    GlideFrom(camera, *recorded, performerPosition + offset, StageGlideSeconds);
+}

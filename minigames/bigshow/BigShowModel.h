@@ -61,7 +61,13 @@ public:
     void DisposeCharacter();
     void PlayEnd(std::function<void()> endCall);
 
-    // Dance stage operations are declared here and defined in BigShowModelDance.cpp.
+    // Dance stage (BigShowModelDance.cpp).
+    void InitDanceState();
+    void DanceAnim_SetAnimator(const std::string& controller, const std::string& avatar);
+    void DanceAnim_CrossFade(float duration, const std::string& name);
+    void DanceAnim_Setfloat(float value, const std::string& name);
+    void DanceAnim_SetSpeed(float speed);
+    void PlayFaceAnim(const std::string& name);
 
     [[nodiscard]] Character* GetCharacter() const { return m_character.Get(); }
     [[nodiscard]] Animator* GetAnimator() const { return m_animator.Get(); }
@@ -72,7 +78,7 @@ public:
 
     Handle<Transform> m_root;
     Handle<Transform> m_pelvisRoot;
-    Handle<Animation> m_face;  // the dance stage's face animation
+    Handle<Animation> m_face;  // the dance stage's face clips, on "girl_face_001"
 
 private:
     void StillRig();

@@ -17,7 +17,6 @@
 #include "minigames/bigshow/BigShowLevel.h"
 #include "minigames/bigshow/BigShowMoveCanvas.h"
 #include "minigames/bigshow/BigShowPose.h"
-#include "minigames/bigshow/BigShowStageSlot.h"
 #include "minigames/bigshow/BigShowStartCanvas.h"
 #include "minigames/bigshow/BigShowStates.h"
 
@@ -27,8 +26,9 @@
 
 namespace {
 // The audience looks up the stage along -z; she starts downstage and walks upstage to her marks.
+// The stage roots stand where she starts, so a stage camera's local position is its offset from her.
 const Vector3 ModelRootPosition{0.f, 0.f, -1.6f};
-const Vector3 WalkCameraPosition{0.f, 2.3f, 2.6f};
+const Vector3 WalkCameraOffset{0.f, 2.3f, 4.2f};
 constexpr float WalkCameraPitch = 16.f;
 const Vector3 StageCameraOffset{0.f, 1.1f, 3.4f};  // the other stages film her from the front
 constexpr float StageCameraPitch = 8.f;
@@ -62,10 +62,10 @@ const BalletStage* StageOf(EGameType ballet)
     return nullptr;
 }
 
-Camera& AddStageCamera(BuildContext& context, Transform& root, const Vector3& position, float pitch)
+Camera& AddStageCamera(BuildContext& context, Transform& root, const Vector3& localPosition, float pitch)
 {
     GameObject& object = context.Create("Main Camera", &root);
-    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetLocalPosition(localPosition);
     object.GetTransform().SetRotation(Quat::Euler(pitch, 180.f, 0.f));
     Camera& camera = object.AddComponent<Camera>();
     camera.SetFieldOfView(FieldOfView);
@@ -77,6 +77,7 @@ Camera& AddStageCamera(BuildContext& context, Transform& root, const Vector3& po
 GameObject& AddStageRoot(BuildContext& context, BigShowLevel& level, EBigShowType type, const char* name)
 {
     GameObject& root = context.Create(name);
+    root.GetTransform().SetPosition(ModelRootPosition);
     level.m_roots.push_back(BigShowRoot{type, Handle<GameObject>(&root)});
     root.SetActive(false);
     return root;
@@ -101,13 +102,13 @@ void BuildMarks(BuildContext& context, BigShowLevel& level, const BalletStage& s
 
 void BuildRoots(BuildContext& context, BigShowLevel& level, const char* title)
 {
-    const Vector3 front = ModelRootPosition + StageCameraOffset;
+    const Vector3 front = StageCameraOffset;
     GameObject& start = AddStageRoot(context, level, EBigShowType::Start, "StartRoot");
     AddStageCamera(context, start.GetTransform(), front, StageCameraPitch);
     BuildBigShowStartCanvas(context, start.GetTransform(), title);
 
     GameObject& move = AddStageRoot(context, level, EBigShowType::Move, "MoveRoot");
-    Camera& walkCamera = AddStageCamera(context, move.GetTransform(), WalkCameraPosition, WalkCameraPitch);
+    Camera& walkCamera = AddStageCamera(context, move.GetTransform(), WalkCameraOffset, WalkCameraPitch);
     BuildBigShowMoveStage(context, move.GetTransform(), walkCamera);
 
     GameObject& pose = AddStageRoot(context, level, EBigShowType::Pose, "PoseStageRoot");
@@ -115,13 +116,12 @@ void BuildRoots(BuildContext& context, BigShowLevel& level, const char* title)
     // The rig's drags and handles follow the flagged camera: only the pose stage's.
     poseCamera.GetGameObject().AddComponent<MainCameraFlag>();
 
+    // The dance and finale screens are built under their roots by their stages' canvas builders.
     GameObject& dance = AddStageRoot(context, level, EBigShowType::Dance, "DanceRoot");
     AddStageCamera(context, dance.GetTransform(), front, StageCameraPitch);
-    BuildBigShowStageSlot(context, dance.GetTransform(), BigShowStageSlot::DanceScreen);
 
     GameObject& final = AddStageRoot(context, level, EBigShowType::Final, "FinalRoot");
     AddStageCamera(context, final.GetTransform(), front, StageCameraPitch);
-    BuildBigShowStageSlot(context, final.GetTransform(), BigShowStageSlot::FinalScreen);
 }
 }  // namespace
 
