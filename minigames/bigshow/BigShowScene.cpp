@@ -17,6 +17,7 @@
 #include "minigames/bigshow/BigShowLevel.h"
 #include "minigames/bigshow/BigShowMoveCanvas.h"
 #include "minigames/bigshow/BigShowPose.h"
+#include "minigames/bigshow/BigShowPoseCanvas.h"
 #include "minigames/bigshow/BigShowStartCanvas.h"
 #include "minigames/bigshow/BigShowStates.h"
 
@@ -115,6 +116,7 @@ void BuildRoots(BuildContext& context, BigShowLevel& level, const char* title)
     Camera& poseCamera = AddStageCamera(context, pose.GetTransform(), front, StageCameraPitch);
     // The rig's drags and handles follow the flagged camera: only the pose stage's.
     poseCamera.GetGameObject().AddComponent<MainCameraFlag>();
+    BuildBigShowPoseStage(context, pose.GetTransform());
 
     // The dance and finale screens are built under their roots by their stages' canvas builders.
     GameObject& dance = AddStageRoot(context, level, EBigShowType::Dance, "DanceRoot");
