@@ -7,6 +7,7 @@
 #include "flow/LevelFunnelMgr.h"
 #include "framework/Event/GlobalEvent.h"
 #include "minigames/bigshow/BigShowLevel.h"
+#include "minigames/bigshow/BigShowLightParticle.h"
 #include "minigames/bigshow/BigShowModel.h"
 #include "minigames/bigshow/BigShowMoveState.h"
 #include "minigames/bigshow/BigShowOutfit.h"
@@ -243,4 +244,22 @@ TEST(BigShowOutfit, AStaleShowItemReadsAsTheStoredChoice)
     }
     EXPECT_TRUE(show.World().Log().Contains(ELogLevel::Warning, "BigShow_Cloth names item 99999999"));
     EXPECT_EQ(BigShowOutfit::KeyOf(EItemType::Shoe_Equip), "BigShow_Shoe_Equip");
+}
+
+// The stage light of the environment follows her across the floor at its own height.
+TEST(BigShowLightParticle, FollowsThePerformersPelvisAtItsHeight)
+{
+    BigShowWorld show(Giselle);
+    ASSERT_TRUE(show.StepUntilStartScreen());
+    BigShowLightParticle* light = BigShowWorld::Level().GetBigShowLightParticle();
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->winnerParticle) << "the finale's particles";
+    ASSERT_TRUE(show.TapStart());
+    show.HoldStick(Vector2(1.f, -0.5f), 40);
+    show.Release();
+    const Vector3 pelvis = BigShowWorld::Performer().GetPelvis()->GetPosition();
+    const Vector3 at = light->GetTransform().GetPosition();
+    EXPECT_NEAR(at.x, pelvis.x, 1e-3f);
+    EXPECT_NEAR(at.z, pelvis.z, 1e-3f);
+    EXPECT_NEAR(at.y, 4.f, 1e-3f);
 }
