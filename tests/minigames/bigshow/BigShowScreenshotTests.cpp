@@ -13,6 +13,7 @@
 #include "minigames/bigshow/BigShowMoveUI.h"
 #include "minigames/bigshow/BigShowPoseState.h"
 #include "minigames/bigshow/BigShowPoseUI.h"
+#include "minigames/bigshow/BigShowStartUI.h"
 #include "sdk/joystick/Joystick.h"
 #include "support/game/BigShowWorld.h"
 #include "support/game/ScreenBox.h"
@@ -94,4 +95,20 @@ TEST(BigShowScreenshot, APoseStage)
     const ScreenBox panel = RectOnScreen(*screen.m_poseRoot->GetRectTransform());
     EXPECT_FALSE(dancer.Overlaps(panel)) << "dancer " << dancer << ", thumbnail " << panel;
     EXPECT_GT(dancer.max.y - dancer.min.y, 350.f) << "she fills the stage";
+}
+
+// The start of a show under the menu's begin screen: her start button is not covered by it.
+TEST(BigShowScreenshot, TheStartScreen)
+{
+    BigShowWorld show(10, true);
+    if (RenderDevice::Current() == nullptr) {
+        GTEST_SKIP() << "no OpenGL context";
+    }
+    ASSERT_TRUE(show.StepUntilStartScreen());
+    show.World().StepSeconds(1.f);
+    SaveScreenshot(show.World(), "bigshow_start");
+    GameObject* root = BigShowWorld::Level().GetRootByShowType(EBigShowType::Start);
+    const BigShowStartUI* screen = root->GetComponentInChildren<BigShowStartUI>(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_GT(ShareDrawnBy(show.World(), screen->m_startButton->GetGameObject()), 0.5f) << "the start button shows";
 }
