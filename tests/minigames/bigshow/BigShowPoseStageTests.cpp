@@ -1,3 +1,5 @@
+#include "dancer/Character.h"
+#include "dancer/RigidBodyFlag.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -184,4 +186,17 @@ TEST(BigShowPoseCamera, APoseBeforeAnyWalkKeepsItsCamera)
     EXPECT_FALSE(Tween::IsTweening(camera));
     EXPECT_TRUE(VectorsNear(camera.GetPosition(), placed, 1e-6f));
     EXPECT_TRUE(VectorsNear(BigShowPoseState::m_originPos, Vector3(0.f), 0.f)) << "nothing to take the offset from";
+}
+
+// The performer's rig is set up when she is built and again when her first pose enables it: each
+// body part keeps one flag.
+TEST_F(BigShowPoseStage, TheRigKeepsOneFlagPerBodyPart)
+{
+    ASSERT_TRUE(m_show->StepUntilHandlesShown());
+    const Character& rig = *BigShowWorld::Performer().GetCharacter();
+    ASSERT_FALSE(rig.GetRigidBodies().empty());
+    for (const Handle<RigidBodyFlag>& flag : rig.GetRigidBodies()) {
+        ASSERT_TRUE(flag);
+        EXPECT_EQ(flag->GetGameObject().GetComponents<RigidBodyFlag>().size(), 1u) << flag->GetGameObject().GetName();
+    }
 }
