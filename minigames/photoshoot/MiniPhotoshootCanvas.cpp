@@ -71,9 +71,9 @@ constexpr Vector2 DressIconSize{136.f, 136.f};
 // A pose row: four cells side by side.
 constexpr int PoseCells = 4;
 constexpr Vector2 PoseRowSize{690.f, 186.f};
-constexpr Vector2 PoseCellSize{150.f, 166.f};
-constexpr float PoseCellSpacing = 168.f;
-constexpr Vector2 PoseMarkSize{162.f, 178.f};
+constexpr Vector2 PoseCellSize{142.f, 156.f};
+constexpr float PoseCellSpacing = 164.f;
+constexpr Vector2 PoseMarkSize{170.f, 188.f};  // a rim round the enlarged picture
 constexpr Vector2 HandTipSize{70.f, 70.f};
 constexpr Vector2 HandTipOffset{48.f, -58.f};
 
@@ -211,7 +211,8 @@ void BuildPosePanel(BuildContext& context, MiniPhotoshootUI& screen, Transform& 
     Text& mission = TemplateUi::Label(panel, "CtaText", "", 34, TemplateUi::White, MissionPosition, MissionSize);
     mission.GetGameObject().SetActive(false);
     pose.m_ctaText = Handle<Text>(mission);
-    Image& grade = UiFactory().Image(panel, "ImgText", nullptr);
+    // The grade shows while the panel itself is hidden for the photo, so it hangs on the screen.
+    Image& grade = UiFactory().Image(*panel.GetParent(), "ImgText", nullptr);
     grade.GetRectTransform()->SetAnchoredPosition(GradePosition);
     grade.SetRaycastTarget(false);
     Animator& pop = grade.GetGameObject().AddComponent<Animator>();
