@@ -10,6 +10,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "dancer/MainCameraFlag.h"
+#include "meta/CurrencyUI.h"
+#include "meta/StorylineUI.h"
+#include "flow/GameMainUIManager.h"
+#include "minigames/photoshoot/PhotoshootPoseItem.h"
+#include "support/game/LevelEndAnswers.h"
 #include "flow/LevelManager.h"
 #include "minigames/photoshoot/MiniGame_Photoshoot_Ani_Character.h"
 #include "minigames/photoshoot/MiniPhotoshootUI.h"
@@ -62,6 +71,12 @@ bool StepUntilIdle(PhotoshootWorld& pw)
 {
     int idleFrames = 0;
     return pw.World().StepUntil([&idleFrames] { return (idleFrames = Dancer().getCurrentDefaultName() ? idleFrames + 1 : 0) > 10; }, 400);
+}
+
+const StorylineUI* ShownStorylineCard()
+{
+    const GameMainUIManager* menu = GameMainUIManager::Instance();
+    return menu != nullptr ? menu->GetGameObject().GetComponentInChildren<StorylineUI>() : nullptr;
 }
 
 // Takes the photo and steps on to the poster step; the coins it paid, or -1 when it did not get there.
@@ -395,4 +410,102 @@ TEST(PhotoshootLevel, TheDriversPickTheirClipsAndSayWhenANewOneMayStart)
     EXPECT_TRUE(dancer.IsCanPlay()) << "back on her idle";
     dancer.SetAnimation(EItemType::Photo_Pose, true, "win_004");
     EXPECT_TRUE(dancer.IsCanPlay()) << "an immediate clip always yields";
+}
+
+// The level's set-up: the ballet's backdrop, the photo's shadows, the coin display hidden, and the
+// storyline card of the level until it has been seen once.
+TEST(PhotoshootLevel, SetUpHangsTheBalletsBackdropAndShowsItsStoryOnce)
+{
+    const std::string seenKey = ToString(StoryLineType::PreshowGiselle);
+    PhotoshootWorld pw(false, [&seenKey] { Prefs::DeleteKey(seenKey); });
+    ASSERT_TRUE(pw.World().StepUntil([] { return ShownStorylineCard() != nullptr; }, 900)) << "the card opens";
+    ASSERT_NE(MiniGame_Photoshoot::Instance(), nullptr);
+    MiniGame_Photoshoot& game = PhotoshootWorld::Game();
+    ASSERT_TRUE(game.m_PhotoWall);
+    EXPECT_EQ(game.m_PhotoWall->GetSharedMaterial()->GetName(), "poster02") << "Giselle's backdrop";
+    EXPECT_EQ(Quality::GetShadowDistance(), MiniGame_Photoshoot::ShadowDistance);
+    EXPECT_FALSE(CurrencyUI::Instance()->m_root->IsActiveSelf());
+    const auto screens = [] { return PhotoshootWorld::Screen().GetTransform().GetParent(); };
+    ASSERT_TRUE(LevelEndAnswers::AnswerUntil(pw.World(), screens, [&seenKey] { return Prefs::GetInt(seenKey) == 1; }, 300));
+    pw.World().Step(5);
+    EXPECT_EQ(ShownStorylineCard(), nullptr);
+    EXPECT_EQ(game.GameStep(), Step::SelectShoe) << "the shoes wait behind the card";
+}
+
+// The pose panel: the prompt until a pose is tapped; a tap marks and enlarges its cell alone,
+// hides the hand hint for good, locks the camera on her and shows the mission once per step.
+TEST(PhotoshootLevel, ThePosePanelMarksThePoseAndShowsTheMissionOncePerStep)
+{
+    PhotoshootWorld pw;
+    ASSERT_TRUE(pw.StepUntilReady());
+    ASSERT_TRUE(pw.DressAll(0));
+    ASSERT_TRUE(StepUntilIdle(pw));
+    PhotoshootPoseUI& panel = *PhotoshootWorld::Screen().mPose;
+    EXPECT_EQ(panel.m_poseText->GetText(), "TAKE THE BEST POST");
+    EXPECT_FALSE(panel.m_bounText->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(panel.m_rotImage->IsActiveSelf()) << "she can be turned";
+    ASSERT_TRUE(PhotoshootWorld::PoseCell(0)->m_noTips);
+    EXPECT_TRUE(PhotoshootWorld::PoseCell(0)->m_noTips->IsActiveSelf()) << "the hand points at the first pose";
+
+    ASSERT_TRUE(pw.TapPoseCell(0));
+    pw.World().StepSeconds(2.2f);
+    EXPECT_FALSE(PhotoshootWorld::PoseCell(0)->m_noTips->IsActiveSelf());
+    EXPECT_EQ(Prefs::GetInt(PhotoshootPoseItem::HandTipKey), 1);
+    EXPECT_FALSE(panel.m_rotImage->IsActiveSelf());
+    EXPECT_TRUE(PhotoshootWorld::Game().IsCameraLocked());
+    EXPECT_FALSE(PhotoshootWorld::Game().m_dresscamera_ani->IsEnabled());
+    EXPECT_NEAR(MainCameraFlag::Instance()->GetTransform().GetEulerAngles().x, PhotoshootWorld::Game().m_axisY_Offset, 0.01f);
+    const std::string mission = PhotoshootWorld::Game().Mission()->m_MissoinText;
+    EXPECT_EQ(panel.m_ctaText->GetText(), mission);
+
+    ASSERT_TRUE(pw.TapPoseCell(2));
+    pw.World().Step(5);
+    for (int index = 0; index < 4; ++index) {
+        const PhotoshootPoseItem& cell = *PhotoshootWorld::PoseCell(index);
+        EXPECT_EQ(cell.m_select_image->IsActiveSelf(), index == 2) << "cell " << index;
+        EXPECT_FLOAT_EQ(cell.m_content_image->GetTransform().GetLocalScale().x, index == 2 ? PhotoshootPoseItem::SelectedScale : 1.f);
+    }
+    EXPECT_EQ(panel.m_ctaText->GetText(), mission) << "the second pose keeps the tip as it is";
+    EXPECT_FLOAT_EQ(panel.m_ctaText->GetColor().a, 1.f);
+
+    ASSERT_TRUE(pw.Tap(panel.m_LastBtn.Get()));
+    ASSERT_TRUE(pw.StepUntilStep(Step::SelectOutHair));
+    ASSERT_TRUE(pw.Next(Step::SelectPose));
+    EXPECT_TRUE(panel.m_poseText->GetGameObject().IsActiveSelf()) << "the prompt again";
+    EXPECT_FALSE(panel.m_bounText->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(panel.m_ctaText->GetGameObject().IsActiveSelf());
+}
+
+// An outfit that hides the shoes takes their ribbons off and the next outfit puts the shoes on
+// again: the tried ones, or her own when none was tried; only the tapped types' show outfit keys
+// change.
+TEST(PhotoshootLevel, AnOutfitHidingTheShoesTakesTheRibbonsOffUntilTheNext)
+{
+    constexpr int HidesShoes = 10000012, Plain = 10000014, EarlierHair = 30000004;
+    for (const bool shoeTried : {true, false}) {
+        SCOPED_TRACE(shoeTried ? "a shoe tried on" : "no shoe tried on");
+        PhotoshootWorld pw(false, [] { Prefs::SetInt("BigShow_Model", EarlierHair); });
+        ASSERT_TRUE(pw.StepUntilReady());
+        MiniGame_Photoshoot& game = PhotoshootWorld::Game();
+        Transform& ribbons = *game.Dancer()->GetTransform().Find("Shoe_Bandage");
+        if (shoeTried) {
+            ASSERT_TRUE(pw.TapDressCell(0));
+        }
+        ASSERT_TRUE(pw.Next(Step::SelectOutfit));
+        const std::vector<int> outfits = IdsOf(game.ClothList());
+        const auto indexOf = [&outfits](int id) { return static_cast<int>(std::find(outfits.begin(), outfits.end(), id) - outfits.begin()); };
+        ASSERT_LT(indexOf(HidesShoes), static_cast<int>(outfits.size()));
+        ASSERT_LT(indexOf(Plain), static_cast<int>(outfits.size()));
+        pw.World().Step(2);
+        ASSERT_GT(ribbons.GetChildCount(), 0);
+        ASSERT_TRUE(pw.TapDressCell(indexOf(HidesShoes)));
+        pw.World().Step(2);
+        EXPECT_EQ(ribbons.GetChildCount(), 0) << "the outfit hides the ribbons";
+        ASSERT_TRUE(pw.TapDressCell(indexOf(Plain)));
+        pw.World().Step(2);
+        EXPECT_GT(ribbons.GetChildCount(), 0) << "the shoes' ribbons again";
+        EXPECT_EQ(Prefs::GetInt("BigShow_Cloth"), Plain);
+        EXPECT_EQ(Prefs::GetInt("BigShow_Model"), EarlierHair) << "no hair was tapped";
+        EXPECT_EQ(Prefs::HasKey("BigShow_Shoe_Equip"), shoeTried);
+    }
 }
