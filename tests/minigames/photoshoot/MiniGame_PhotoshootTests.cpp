@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
@@ -412,8 +413,8 @@ TEST(PhotoshootLevel, TheDriversPickTheirClipsAndSayWhenANewOneMayStart)
     EXPECT_TRUE(dancer.IsCanPlay()) << "an immediate clip always yields";
 }
 
-// The level's set-up: the ballet's backdrop, the photo's shadows, the coin display hidden, and the
-// storyline card of the level until it has been seen once.
+// The level's set-up: the ballet's backdrop, the photo's shadows, the coin display hidden, the
+// storyline card of the level until it has been seen once, and the photo camera on her.
 TEST(PhotoshootLevel, SetUpHangsTheBalletsBackdropAndShowsItsStoryOnce)
 {
     const std::string seenKey = ToString(StoryLineType::PreshowGiselle);
@@ -430,6 +431,9 @@ TEST(PhotoshootLevel, SetUpHangsTheBalletsBackdropAndShowsItsStoryOnce)
     pw.World().Step(5);
     EXPECT_EQ(ShownStorylineCard(), nullptr);
     EXPECT_EQ(game.GameStep(), Step::SelectShoe) << "the shoes wait behind the card";
+    const Transform& photo = game.m_Camera_Character->GetTransform();
+    const Vector3 toBone = glm::normalize(game.RootBone()->GetPosition() - photo.GetPosition());
+    EXPECT_GT(glm::dot(photo.GetForward(), toBone), 0.9999f) << "the photo camera aims at her own root bone";
 }
 
 // The pose panel: the prompt until a pose is tapped; a tap marks and enlarges its cell alone,
