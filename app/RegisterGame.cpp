@@ -16,7 +16,6 @@
 #include "flow/LevelManager.h"
 #include "flow/LoadingUI.h"
 #include "flow/MenuItem.h"
-#include "flow/PlaceholderLevel.h"
 #include "flow/QuitConfirmUI.h"
 #include "flow/RewardUI.h"
 #include "flow/RewardUITemplate.h"
@@ -37,6 +36,7 @@
 #include "meta/UnlockUITemplate.h"
 #include "minigames/bigshow/BigShowScene.h"
 #include "minigames/dance/MiniDanceScene.h"
+#include "minigames/photoshoot/MiniPhotoshootScene.h"
 #include "minigames/makeshoe/MakeShoeTemplates.h"
 #include "minigames/makeshoe/MiniMakeShoeScene.h"
 #include "minigames/rotate/MiniRotateScene.h"
@@ -71,12 +71,12 @@ void RegisterGame()
 {
     RegisterExecutionOrders();
     SceneRegistry::Register("Boot", &BuildStartScene);
-    RegisterPlaceholderLevels();
     RegisterPoseLevelScene();
     RegisterMiniRotateScene();
     RegisterMiniDanceScene();
     RegisterMiniMakeShoeScene();
     RegisterBigShowScenes();
+    RegisterMiniPhotoshootScene();
     RegisterMakeShoeTemplates();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register(GameMainUIManager::CHANGE_MODEL_UI, &BuildChangeModelUI);

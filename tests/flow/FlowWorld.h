@@ -6,7 +6,7 @@
 #include "flow/GameManager.h"
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
-#include "flow/PlaceholderLevel.h"
+#include "game/PlaceholderLevel.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #include "TestWorld.h"
 
 #include "app/RegisterGame.h"
-#include "flow/PlaceholderLevel.h"
+#include "game/PlaceholderLevel.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputInjector.h"

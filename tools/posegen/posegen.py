@@ -13,6 +13,7 @@ import sys
 
 import bigshow
 import dance
+import photoshoot
 import pirouette
 import rig
 from poses import Limb, arm
@@ -249,6 +250,12 @@ def main():
         write(os.path.join(root, bigshow.FOLDER, name + ".anim.json"), clip_json(name, keys, bigshow.FRAME_RATE, wrap))
     for path, controller in bigshow.controllers().items():
         write(os.path.join(root, path + ".controller.json"), controller)
+    for name, (wrap, keys) in photoshoot.clips(ground).items():
+        write(os.path.join(root, photoshoot.FOLDER, name + ".anim.json"), clip_json(name, keys, photoshoot.FRAME_RATE, wrap))
+    for name, clip in photoshoot.UI_CLIPS.items():
+        write(os.path.join(root, photoshoot.FOLDER, name + ".anim.json"), clip)
+    for name, controller in photoshoot.CONTROLLERS.items():
+        write(os.path.join(root, photoshoot.FOLDER, name + ".controller.json"), controller)
 
 
 if __name__ == "__main__":

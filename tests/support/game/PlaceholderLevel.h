@@ -6,8 +6,8 @@
 
 class BuildContext;
 
-// Stands in for a level scene that is not built yet: it says which scene it replaces and ends the
-// level when tapped, so the level sequence can be played through. In place of the pose level it
+// Stands in for a level scene in tests of the level sequence: it says which scene it replaces and
+// ends the level when tapped, so the sequence can be stepped through without playing the levels. In place of the pose level it
 // also clears the start overlay at level 1, as the pose level does.
 class PlaceholderLevel : public Component {
 public:
@@ -28,8 +28,5 @@ private:
 // The placeholder scene of a game type's level scene.
 void BuildPlaceholderLevel(BuildContext& context, EGameType gameType);
 
-// Registers a placeholder under the level scene names whose scenes are not built yet.
-void RegisterPlaceholderLevels();
-// Registers a placeholder under every level scene name, built or not: tests of the level sequence
-// itself, which step through levels without playing them.
+// Registers a placeholder under every level scene name, in place of the built scenes.
 void RegisterPlaceholdersForEveryLevel();

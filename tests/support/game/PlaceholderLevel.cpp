@@ -1,4 +1,4 @@
-#include "flow/PlaceholderLevel.h"
+#include "game/PlaceholderLevel.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/BuildContext.h"
@@ -49,12 +49,7 @@ void BuildPlaceholderLevel(BuildContext& context, EGameType gameType)
     button.OnClick().AddListener(level, [&level] { level.Finish(); });
     background.GetGameObject().AddComponent<AudioButton>();  // the default click
     context.Ui().Text(background.GetTransform(), "Label",
-                      "PLACEHOLDER\nscene \"" + sceneName + "\" is not built yet\n\nTap to end the level", 40);
-}
-
-void RegisterPlaceholderLevels()
-{
-    RegisterPlaceholderOf<EGameType::Take_Photo>();
+                      "PLACEHOLDER\nfor the scene \"" + sceneName + "\"\n\nTap to end the level", 40);
 }
 
 void RegisterPlaceholdersForEveryLevel()
@@ -63,12 +58,12 @@ void RegisterPlaceholdersForEveryLevel()
     RegisterPlaceholderOf<EGameType::Make_Shoe>();
     RegisterPlaceholderOf<EGameType::Rotate>();
     RegisterPlaceholderOf<EGameType::Dance>();
+    RegisterPlaceholderOf<EGameType::Take_Photo>();
     RegisterPlaceholderOf<EGameType::Giselle>();
     RegisterPlaceholderOf<EGameType::SwanLake>();
     RegisterPlaceholderOf<EGameType::Romeo>();
     RegisterPlaceholderOf<EGameType::Nutcracker>();
     RegisterPlaceholderOf<EGameType::Cinderella>();
-    RegisterPlaceholderLevels();
 }
 
 void PlaceholderLevel::Start()
