@@ -36,6 +36,7 @@
 #include "meta/UnlockUI.h"
 #include "meta/UnlockUITemplate.h"
 #include "minigames/dance/MiniDanceScene.h"
+#include "minigames/photoshoot/MiniPhotoshootScene.h"
 #include "minigames/makeshoe/MakeShoeTemplates.h"
 #include "minigames/makeshoe/MiniMakeShoeScene.h"
 #include "minigames/rotate/MiniRotateScene.h"
@@ -77,6 +78,7 @@ void RegisterGame()
     RegisterMiniRotateScene();
     RegisterMiniDanceScene();
     RegisterMiniMakeShoeScene();
+    RegisterMiniPhotoshootScene();
     RegisterMakeShoeTemplates();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register(GameMainUIManager::CHANGE_MODEL_UI, &BuildChangeModelUI);

@@ -66,6 +66,7 @@ void RegisterDancerTemplates()
     RegisterFigure("girlModel/girl_final", "girl_body");
     RegisterFigure("girlModel/girl_rotate", "girl_body");
     RegisterFigure("girlModel/girl_dance", "girl_body");
+    RegisterFigure("girlModel/girl_photoshoot", "girl_body");
     RegisterFigure("boyModel/boy_pose", "boy_body");
     RegisterFigure("boyModel/boy_final", "boy_body");
 }

@@ -54,7 +54,6 @@ void BuildPlaceholderLevel(BuildContext& context, EGameType gameType)
 
 void RegisterPlaceholderLevels()
 {
-    RegisterPlaceholderOf<EGameType::Take_Photo>();
     RegisterPlaceholderOf<EGameType::Giselle>();
     RegisterPlaceholderOf<EGameType::SwanLake>();
     RegisterPlaceholderOf<EGameType::Romeo>();
@@ -68,6 +67,7 @@ void RegisterPlaceholdersForEveryLevel()
     RegisterPlaceholderOf<EGameType::Make_Shoe>();
     RegisterPlaceholderOf<EGameType::Rotate>();
     RegisterPlaceholderOf<EGameType::Dance>();
+    RegisterPlaceholderOf<EGameType::Take_Photo>();
     RegisterPlaceholderLevels();
 }
 

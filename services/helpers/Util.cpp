@@ -8,6 +8,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -45,6 +47,12 @@ float Util::animClipLength(const Animator* animator, std::string_view clipName)
         }
     }
     return 0.f;
+}
+
+std::string Util::ToUpper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
 int Util::ParseToMinInt2(std::string_view text)

@@ -18,6 +18,8 @@ public:
     // "+12" reads 12: every "+" is dropped and the rest trimmed. 0, logged, when it is no number.
     [[nodiscard]] static int ParseToMinInt2(std::string_view text);
     [[nodiscard]] static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+    // The text with its ASCII letters in upper case.
+    [[nodiscard]] static std::string ToUpper(std::string text);
     // The first object whose parent is active; none.
     [[nodiscard]] static GameObject* GetActiveGameObject(const std::vector<GameObject*>& objects);
     // The first child that is active itself; none.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the rhythm dance's sprites: the judgement words (PERFECT!, COOL!, MISS) in rounded strokes
-with a gradient fill and a dark outline, and the heart of the lives row.
+with a gradient fill and a dark outline, and the heart of the lives row; and the photoshoot's two
+grades of a photo (OK!, PERFECT!) in the same letters.
 
 A content authoring aid: the PNGs are committed, and the game never runs this. Usage:
     tools/judgetex/judgetex.py [content/resources]
@@ -29,6 +30,7 @@ GLYPHS = {
     "M": (0.86, [[(0, 0), (0, 1), (0.43, 0.35), (0.86, 1), (0.86, 0)]]),
     "I": (0.0, [[(0, 0), (0, 1)]]),
     "S": (0.6, [arc(0.3, 0.75, 0.28, 0.25, 20, 270, 10) + arc(0.3, 0.25, 0.28, 0.25, 90, -160, 10)]),
+    "K": (0.6, [[(0, 0), (0, 1)], [(0.58, 1), (0, 0.42)], [(0.2, 0.6), (0.6, 0)]]),
     "!": (0.0, [[(0, 1), (0, 0.32)], [(0, 0.02), (0, 0.0)]]),
 }
 
@@ -44,6 +46,10 @@ WORDS = {
     "perfect": ("PERFECT!", (255, 246, 150), (255, 150, 40), (96, 30, 90)),
     "cool": ("COOL!", (170, 255, 250), (60, 160, 255), (30, 40, 110)),
     "miss": ("MISS", (235, 235, 240), (150, 150, 165), (70, 40, 60)),
+}
+PHOTO_GRADES = {
+    "ok": ("OK!", (255, 255, 255), (190, 200, 255), (60, 40, 110)),
+    "perfect": WORDS["perfect"],
 }
 
 
@@ -129,17 +135,21 @@ def png(rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(data, 9)) + chunk(b"IEND", b"")
 
 
-def main():
-    resources = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "resources")
-    folder = os.path.join(resources, "UI", "MiniDance")
+def write_all(folder, pictures):
     os.makedirs(folder, exist_ok=True)
-    pictures = {name: word_pixels(*spec) for name, spec in WORDS.items()}
-    pictures["heart"] = heart_pixels()
     for name, rows in pictures.items():
         path = os.path.join(folder, name + ".png")
         with open(path, "wb") as out:
             out.write(png(rows))
         print(path, len(rows[0]), "x", len(rows))
+
+
+def main():
+    resources = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "resources")
+    pictures = {name: word_pixels(*spec) for name, spec in WORDS.items()}
+    pictures["heart"] = heart_pixels()
+    write_all(os.path.join(resources, "UI", "MiniDance"), pictures)
+    write_all(os.path.join(resources, "UI", "Photoshoot"), {name: word_pixels(*spec) for name, spec in PHOTO_GRADES.items()})
 
 
 if __name__ == "__main__":

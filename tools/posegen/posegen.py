@@ -12,6 +12,7 @@ import os
 import sys
 
 import dance
+import photoshoot
 import pirouette
 import rig
 from poses import Limb, arm
@@ -244,6 +245,12 @@ def main():
         write(os.path.join(root, dance.FOLDER, name + ".anim.json"), clip)
     write(os.path.join(root, dance.FOLDER, "dance.controller.json"), dance.CONTROLLER)
     write(os.path.join(root, dance.FOLDER, "flash.controller.json"), dance.FLASH_CONTROLLER)
+    for name, (wrap, keys) in photoshoot.clips(ground).items():
+        write(os.path.join(root, photoshoot.FOLDER, name + ".anim.json"), clip_json(name, keys, photoshoot.FRAME_RATE, wrap))
+    for name, clip in photoshoot.UI_CLIPS.items():
+        write(os.path.join(root, photoshoot.FOLDER, name + ".anim.json"), clip)
+    for name, controller in photoshoot.CONTROLLERS.items():
+        write(os.path.join(root, photoshoot.FOLDER, name + ".controller.json"), controller)
 
 
 if __name__ == "__main__":
