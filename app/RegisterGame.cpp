@@ -98,7 +98,7 @@ void RegisterGame()
     PrefabRegistry::Register(StarUI::STAR_TEMPLATE, &BuildFlyStar);
     PrefabRegistry::Register(FireworkEffect::TEMPLATE_PATH, &BuildFireworkEffect);
     RegisterAlbumTemplates();
-    RegisterPhotoshootPosters();
+    RegisterPhotoshootPosterContent();
     PrefabRegistry::Register(UnlockUI::TEMPLATE_PATH, &BuildUnlockUI);
     PrefabRegistry::Register(RewardUI::TEMPLATE_PATH, &BuildRewardUI);
     PrefabRegistry::Register(RewardUI::ICON_GROUP_TEMPLATE, &BuildRewardIconGroup);

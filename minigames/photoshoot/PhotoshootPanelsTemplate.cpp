@@ -2,6 +2,7 @@
 
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,13 +12,18 @@
 #include "framework/Widget/TemplateUi.h"
 #include "meta/GameRvButton.h"
 #include "meta/PosterLooks.h"
+#include "minigames/photoshoot/MiniGame_Photoshoot.h"
 #include "minigames/photoshoot/PhotoshootPosterUI.h"
 #include "minigames/photoshoot/PhotoshootRewardUI.h"
 
 namespace {
 
-// Poster: a portrait board with the square photo in the upper part and the title below it.
+constexpr int PhotoshootLayer = 12;
+
+// Poster: a portrait board with the square photo in the upper part and the title below it, on a
+// backdrop over the whole design screen (the studio stays out of sight behind it).
 constexpr Vector2 PosterSize{600.f, 880.f};
+constexpr Vector2 BackdropSize{PhotoshootPosterUI::DesignWidth, PhotoshootPosterUI::DesignHeight};
 constexpr float PosterBorder = 20.f;
 constexpr float PhotoY = 110.f;
 constexpr Vector2 PhotoSize{540.f, 540.f};
@@ -28,7 +34,7 @@ constexpr float TaglineY = -340.f;
 constexpr int TaglineFontSize = 28;
 
 // Poster panel: the poster in the middle of the screen, the choice under it.
-constexpr float PosterY = 40.f;
+constexpr float PosterY = 0.f;
 constexpr Vector2 ChoiceSize{240.f, 96.f};
 constexpr float ChoiceY = -PosterSize.y * 0.5f + PosterY - 90.f;
 constexpr float ChoiceX = 150.f;
@@ -52,7 +58,8 @@ GameObject& BuildPhotoshootPoster(BuildContext& context, const PosterLook& look)
     GameObject& poster = context.CreateUI(std::string("Poster_") + look.resName);
     poster.GetRectTransform()->SetSizeDelta(PosterSize);
     Transform& p = poster.GetTransform();
-    TemplateUi::Box(p, PhotoshootPosterUI::BgName, look.color, Vector2(0.f), PosterSize);
+    TemplateUi::Box(p, PhotoshootPosterUI::BgName, look.color * 0.5f + TemplateUi::White * 0.5f, Vector2(0.f), BackdropSize);
+    TemplateUi::Box(p, "Border", look.color, Vector2(0.f), PosterSize);
     TemplateUi::Box(p, "Board", look.color * 0.8f + TemplateUi::White * 0.2f, Vector2(0.f), PosterSize - Vector2(2.f * PosterBorder));
     TemplateUi::Box(p, "PhotoFrame", look.accent, Vector2(0.f, PhotoY), PhotoSize + Vector2(2.f * PhotoFrame));
     TemplateUi::Box(p, PhotoshootPosterUI::ScreenshootName, TemplateUi::White, Vector2(0.f, PhotoY), PhotoSize);
@@ -108,7 +115,8 @@ PhotoshootRewardUI& BuildPhotoshootRewardUI(BuildContext& context, Transform& pa
     return reward;
 }
 
-void RegisterPhotoshootPosters()
+void RegisterPhotoshootPosterContent()
 {
+    Layers::SetName(PhotoshootLayer, MiniGame_Photoshoot::PhotoLayer);
     PosterLooks::RegisterEach(PosterLooks::PosterPrefix, &BuildPhotoshootPoster);
 }

@@ -16,5 +16,5 @@ PhotoshootRewardUI& BuildPhotoshootRewardUI(BuildContext& context, Transform& pa
 // A ballet's poster "album/Poster_<Ballet>": the backdrop "Bg", the photo "Screenshoot" in its
 // frame and the ballet's "Title".
 GameObject& BuildPhotoshootPoster(BuildContext& context, const PosterLook& look);
-// Registers the five posters.
-void RegisterPhotoshootPosters();
+// Registers the five posters and the render layer the dancer is put on for her photos.
+void RegisterPhotoshootPosterContent();
