@@ -39,6 +39,7 @@
 #include "support/game/MiniGameLaunch.h"
 #include "support/game/SavedLevel.h"
 #include "support/game/Screenshot.h"
+#include "support/ui/ShownOnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +59,6 @@ PhotoshootPosterUI& Poster() { return *Screen().mPoster; }
 PhotoshootRewardUI& Reward() { return *Screen().mReward; }
 
 bool Shown(const GameObject& object) { return object.IsActiveInHierarchy(); }
-template <class T>
-bool Shown(const Handle<T>& part)
-{
-    if constexpr (std::is_same_v<T, GameObject>) {
-        return part && part->IsActiveInHierarchy();
-    } else {
-        return part && part->GetGameObject().IsActiveInHierarchy();
-    }
-}
 
 std::shared_ptr<Texture2D> PictureOf(const GameObject& poster)
 {
@@ -185,6 +177,17 @@ public:
         m_world->StepSeconds(1.5f);
         TapOn(Screen().mPose->m_NextBtn);
         return m_world->StepUntil([] { return Game().GameStep() == Step::UsePhoto && Shown(Poster().m_NextBtn); }, 600);
+    }
+
+    // The whole level up to the kept photo, without a retake.
+    bool PlayToKeep(bool tryANewOutfit)
+    {
+        Dress(tryANewOutfit);
+        if (!Shoot()) {
+            return false;
+        }
+        TapOn(Poster().m_NextBtn);
+        return Game().GameStep() == Step::TakePoster;
     }
 
     // The posters made under the poster panel so far, oldest first.
@@ -328,4 +331,50 @@ TEST(PhotoshootPlayThrough, DressPoseShootRetakeKeepTheRewardAndTheAlbumListsThe
         60));
     EXPECT_EQ(first->m_Instantiate->GetName().rfind("Album_Giselle", 0), 0u);
     EXPECT_EQ(first->PhotoImage()->GetSprite()->GetTexture()->GetPixels32(), keptPixels);
+}
+
+// Without a new item there is no offer; refusing it leaves the item locked; a photo the disk
+// refuses is lost, never the level. Each way the level ends through its interstitial point, which
+// asks the next level for a quick fade.
+TEST(PhotoshootPlayThrough, NoOfferForOwnedItemsARefusedOfferKeepsTheItemLockedAndAnUnwritablePhotoIsSkipped)
+{
+    struct Case {
+        bool tryANewOutfit;
+        bool albumWritable;
+        const char* name;
+    };
+    for (const Case& c : {Case{false, true, "owned items only"}, Case{true, true, "the offer refused"},
+                          Case{false, false, "the album folder cannot be made"}}) {
+        PhotoshootPlay play;
+        if (!play.CanRender()) {
+            GTEST_SKIP() << "no OpenGL context";
+        }
+        if (!c.albumWritable) {
+            ASSERT_TRUE(File::WriteAllText(Paths::PersistentData() / TextureAssetUtils::Album, "a file in the way"));
+        }
+        ASSERT_TRUE(play.StartLevel()) << c.name;
+        ASSERT_TRUE(play.PlayToKeep(c.tryANewOutfit)) << c.name;
+        EXPECT_EQ(Game().HasNewUnlockOnCharacter(), c.tryANewOutfit) << c.name;
+        const auto worn = Game().CharacterDress().find(EItemType::Cloth);
+        const Items_Data* outfit = worn != Game().CharacterDress().end() ? worn->second : nullptr;
+        ASSERT_TRUE(outfit != nullptr || !c.tryANewOutfit) << c.name;
+        EXPECT_EQ(Reward().m_unlockContent->GetSprite() != nullptr, c.tryANewOutfit) << c.name << ": the reward photo is taken for an offer only";
+        const NextFunnelFade fade;
+        if (c.tryANewOutfit) {
+            ASSERT_TRUE(play.World().StepUntil([] { return Shown(Reward().GetGameObject()); }, 400)) << c.name;
+            play.World().StepSeconds(1.f);
+            EXPECT_TRUE(Shown(Reward().GetGameObject())) << c.name << ": the offer waits for the player";
+            play.TapOn(Reward().m_thanks);
+        } else {
+            play.World().StepSeconds(MiniGame_Photoshoot::RewardDelay - 0.2f);
+            EXPECT_EQ(LevelManager::Instance()->CurLevel(), PhotoshootLevel) << c.name << ": still on the poster";
+        }
+        ASSERT_TRUE(play.StepUntilNextLevel()) << c.name;
+        if (c.tryANewOutfit) {
+            EXPECT_FALSE(PlayerDataMgr::Instance()->IsUnlocked(outfit->id)) << "the refused outfit stays locked";
+        }
+        EXPECT_EQ(fade.Fade(), std::optional<float>(0.01f)) << c.name;
+        EXPECT_EQ(AlbumManager::GetInstance()->RecordAlubmData().size(), c.albumWritable ? 1u : 0u) << c.name;
+        EXPECT_EQ(play.World().Log().Contains(ELogLevel::Error, "AlbumManager->SavePhoto"), !c.albumWritable) << c.name;
+    }
 }
