@@ -3,7 +3,6 @@
 #include "dancer/CharacterSuitFactory.h"
 #include "dancer/DescendantSearch.h"
 #include "dancer/MainCameraFlag.h"
-#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -83,7 +82,6 @@ void MiniGame_Photoshoot::Init()
     if (!m_girl) {
         return;
     }
-    m_face = Handle<Animation>(m_girl->GetComponentInChildren<Animation>(true));
     // Her own root bone: a dancer kept across scenes (the dressing room's) has one of that name too.
     if (Transform* bone = FindDescendant(m_girl->GetTransform(), RootBoneName)) {
         m_Bip = Handle<Transform>(bone);

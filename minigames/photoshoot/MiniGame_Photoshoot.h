@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class Animation;
 class Animator;
 class Camera;
 class GameObject;
@@ -140,6 +139,7 @@ public:
     [[nodiscard]] const std::map<Step, StepInfo>& StepsInfos() const { return DressStepsInfos; }
     [[nodiscard]] GameObject* Dancer() const { return m_girl.Get(); }
     [[nodiscard]] Animator* GirlAnimator() const { return m_girlAnimator.Get(); }
+    [[nodiscard]] Transform* RootBone() const { return m_Bip.Get(); }
     [[nodiscard]] const std::optional<Photoshoot_PoseMissionConfig>& Mission() const { return m_Misson; }
     [[nodiscard]] const DressList& ShoesList() const { return DecorateShoesGroups; }
     [[nodiscard]] const DressList& ClothList() const { return DecorateClothGroups; }
@@ -188,7 +188,6 @@ private:
     std::optional<LevelFunnels_Data> CurrentLevelData;
     Handle<GameObject> m_girl;
     Handle<Animator> m_girlAnimator;
-    Handle<Animation> m_face;
     Handle<Transform> m_Bip;
     Step m_GameStep = Step::SelectOutfit;
     bool m_stepStarted = false;  // the first step has begun (m_GameStep reads 0 until then)

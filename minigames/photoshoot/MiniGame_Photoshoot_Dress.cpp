@@ -219,6 +219,10 @@ void MiniGame_Photoshoot::ChangeDress(EItemType type, int id)
             CharacterSuitFactory::ClearDress(*m_girl, EItemType::Shoe_Bandage);
         } else if (shoe != m_selectDrssIdMap.end()) {
             CharacterSuitFactory::GenerateItem(*m_girl, EItemType::Shoe_Equip, shoe->second, clothId);
+        } else if (type == EItemType::Cloth) {
+            // No shoe tried on: her own shoes go on again, so an outfit that hid their ribbons
+            // does not leave her without them.
+            CharacterSuitFactory::GenerateItem(*m_girl, EItemType::Shoe_Equip, 0, clothId);
         }
     }
     Prefs::SetInt(ShowOutfitKeyPrefix + ToString(type), id);

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/Widget/TemplateUi.h"
+#include "minigames/photoshoot/MiniGame_Photoshoot.h"
 #include "minigames/photoshoot/MiniPhotoshootUI.h"
 #include "minigames/photoshoot/PhotoshootDecorateGroup.h"
 #include "minigames/photoshoot/PhotoshootDecorateItem.h"
@@ -74,17 +75,21 @@ constexpr Vector2 DressIconSize{136.f, 136.f};
 // A pose row: four cells side by side.
 constexpr int PoseCells = 4;
 constexpr Vector2 PoseRowSize{690.f, 186.f};
-constexpr Vector2 PoseCellSize{150.f, 166.f};
-constexpr float PoseCellSpacing = 168.f;
-constexpr Vector2 PoseMarkSize{162.f, 178.f};
+constexpr Vector2 PoseCellSize{142.f, 156.f};
+constexpr float PoseCellSpacing = 164.f;
+constexpr Vector2 PoseMarkSize{170.f, 188.f};  // a rim round the enlarged picture
+constexpr Vector2 PosePictureSize{130.f, 130.f};
+constexpr Vector2 PosePictureOffset{0.f, 10.f};
+constexpr Vector2 PoseTitleOffset{0.f, -64.f};
+constexpr Vector2 PoseTitleSize{140.f, 26.f};
 constexpr Vector2 HandTipSize{70.f, 70.f};
 constexpr Vector2 HandTipOffset{48.f, -58.f};
 
 constexpr Color Tile{0.99f, 0.96f, 0.99f, 0.95f};
 constexpr Color Mark{1.f, 0.45f, 0.7f, 1.f};
 constexpr Color ListBackground{0.16f, 0.1f, 0.22f, 0.55f};
-constexpr Color PoseCellColor{0.78f, 0.74f, 0.82f, 1.f};
-constexpr Color PoseCellSelected{1.f, 0.9f, 0.97f, 1.f};
+constexpr Color PoseCellColor{0.72f, 0.68f, 0.78f, 1.f};  // the pictures not chosen are dimmed
+constexpr Color PoseCellSelected{1.f, 1.f, 1.f, 1.f};
 constexpr Color ClearWhite{1.f, 1.f, 1.f, 0.f};
 
 const std::string DressRowTemplate = "photoshoot/DecorateGroup";
@@ -92,6 +97,7 @@ const std::string PoseRowTemplate = "photoshoot/PoseGroup";
 const std::string FlashController = "animators/photoshoot/photoflash";
 const std::string GradeController = "animators/photoshoot/grade";
 const std::string HandSprite = "UI/PoseLevel/hand";
+const std::string PosePictureFolder = "UI/Photoshoot/pose_";
 const std::array<std::string, 2> GradeSprites{"UI/Photoshoot/ok", "UI/Photoshoot/perfect"};
 // The panel's icons in its order: outfit, makeup, shoe.
 const std::array<std::string, 3> PanelIcons{"icons/items/cloth_002", "icons/items/hair_002", "icons/items/equip_002"};
@@ -152,12 +158,16 @@ GameObject& BuildPoseRow(BuildContext& context)
         GameObject& slot = context.CreateUI("Pose" + std::to_string(i), &root.GetTransform());
         TemplateUi::Place(slot, Vector2(0.5f), at, PoseMarkSize);
         Image& mark = TemplateUi::Box(slot.GetTransform(), "Select", Mark, Vector2(0.f), PoseMarkSize);
-        Image& picture = TemplateUi::Box(slot.GetTransform(), "Content", PoseCellColor, Vector2(0.f), PoseCellSize);
-        picture.SetRaycastTarget(true);
-        Button& button = picture.GetGameObject().AddComponent<Button>();
-        button.SetTargetGraphic(&picture);
-        Text& title = TemplateUi::Label(picture.GetTransform(), "Title", PoseTitles[static_cast<std::size_t>(i)], 24,
-                                        TemplateUi::Ink, Vector2(0.f), PoseCellSize);
+        Image& tile = TemplateUi::Box(slot.GetTransform(), "Tile", Tile, Vector2(0.f), PoseCellSize);
+        tile.SetRaycastTarget(true);
+        Button& button = tile.GetGameObject().AddComponent<Button>();
+        button.SetTargetGraphic(&tile);
+        const std::string& clip = MiniGame_Photoshoot::PoseClips[static_cast<std::size_t>(i)];
+        Image& picture = UiFactory().Image(tile.GetTransform(), "Content", Resources::Load<Sprite>(PosePictureFolder + clip), PosePictureSize);
+        picture.GetRectTransform()->SetAnchoredPosition(PosePictureOffset);
+        picture.SetRaycastTarget(false);
+        Text& title = TemplateUi::Label(tile.GetTransform(), "Title", PoseTitles[static_cast<std::size_t>(i)], 20, TemplateUi::Ink,
+                                        PoseTitleOffset, PoseTitleSize);
         title.SetRaycastTarget(false);
         auto& cell = slot.AddComponent<PhotoshootPoseItem>();
         cell.m_ClickButton = Handle<Button>(button);
@@ -214,7 +224,8 @@ void BuildPosePanel(BuildContext& context, MiniPhotoshootUI& screen, Transform& 
     Text& mission = TemplateUi::Label(panel, "CtaText", "", 34, TemplateUi::White, MissionPosition, MissionSize);
     mission.GetGameObject().SetActive(false);
     pose.m_ctaText = Handle<Text>(mission);
-    Image& grade = UiFactory().Image(panel, "ImgText", nullptr);
+    // The grade shows while the panel itself is hidden for the photo, so it hangs on the screen.
+    Image& grade = UiFactory().Image(*panel.GetParent(), "ImgText", nullptr);
     grade.GetRectTransform()->SetAnchoredPosition(GradePosition);
     grade.SetRaycastTarget(false);
     Animator& pop = grade.GetGameObject().AddComponent<Animator>();

@@ -28,10 +28,10 @@
 namespace {
 // The main camera faces her from the front, her whole figure between the panels' texts above and
 // their lists below; the photo camera stands a little closer at her chest's height.
-const Vector3 CameraPosition{0.f, 1.05f, 3.9f};
-constexpr float CameraPitch = 8.f;
+const Vector3 CameraPosition{0.f, 1.0f, 4.9f};
+constexpr float CameraPitch = 6.f;
 constexpr float CameraFieldOfView = 42.f;
-const Vector3 PhotoCameraPosition{0.f, 1.0f, 3.1f};
+const Vector3 PhotoCameraPosition{0.f, 0.95f, 3.6f};
 constexpr float PhotoFieldOfView = 40.f;
 const Vector3 SunForward{0.25f, -0.6f, -0.75f};
 constexpr float SunIntensity = 0.85f;
@@ -46,7 +46,7 @@ const std::string StudioBackdrop = "album/studio";
 const std::string CameraRigController = "animators/photoshoot/camera_rig";
 const std::string DancerController = "animators/photoshoot/photoshoot";
 constexpr float RotationSpeed = 240.f;  // a steady drag turns her by two thirds of a turn a second
-constexpr float LockedPitch = 8.f;
+constexpr float LockedPitch = 6.f;
 
 MeshRenderer& BuildPanel(BuildContext& context, const std::string& name, Mesh mesh)
 {

@@ -42,11 +42,13 @@ void MiniPhotoshootUI::SetPoseCTAText()
     if (!mPose) {
         return;
     }
-    HandleWidgets::SetShown(mPose->m_bounText, false);
-    HandleWidgets::SetShown(mPose->m_ctaText, false);
-    HandleWidgets::SetShown(mPose->m_poseText, false);
+    for (const Handle<Text>& text : {mPose->m_bounText, mPose->m_ctaText, mPose->m_poseText}) {
+        if (text) {
+            Tween::Kill(*text);  // a fade still running from the last pose step
+        }
+        HandleWidgets::SetShown(text, false);
+    }
     if (mPose->m_poseText) {
-        Tween::Kill(*mPose->m_poseText);
         mPose->m_poseText->SetText(Util::ToUpper(PhotoshootPoseUI::PromptText));
         mPose->m_poseText->SetColor(OpaqueWhite);
     }

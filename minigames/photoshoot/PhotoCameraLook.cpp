@@ -16,9 +16,12 @@ void PhotoCameraLook::LateUpdate()
     }
 }
 
+// The photoshoot's own dancer first: another scene may show a dancer with a bone of that name.
 void PhotoCameraLook::FindTarget()
 {
-    if (GameObject* bone = GameObject::Find(MiniGame_Photoshoot::RootBoneName)) {
+    if (const MiniGame_Photoshoot* game = MiniGame_Photoshoot::Instance(); game != nullptr && game->RootBone() != nullptr) {
+        m_Target = Handle<Transform>(game->RootBone());
+    } else if (GameObject* bone = GameObject::Find(MiniGame_Photoshoot::RootBoneName)) {
         m_Target = Handle<Transform>(bone->GetTransform());
     }
 }

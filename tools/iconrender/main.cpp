@@ -1,6 +1,7 @@
 // Draws every picture the item table and the storyline table name, from the game's own models,
 // headless: each item's icon, its unlock icon and the unlock icon's cover (the item's silhouette),
-// and each storyline card's story picture (the dancer on the card's stage). Run it again when the
+// each storyline card's story picture (the dancer on the card's stage), and the photoshoot's pose
+// pictures (the dancer holding each pose). Run it again when the
 // models change; the PNG files it writes under content/resources are committed.
 //
 // Usage: iconrender [content folder]     (default: the repository's content/)
@@ -25,6 +26,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "minigames/photoshoot/MiniGame_Photoshoot.h"
 #include "services/config/GLDCfgMgr.h"
 #include "services/config/Items.h"
 #include "services/config/StorylineText.h"
@@ -48,6 +50,11 @@ const char* const GirlFigure = "girlModel/girl_figure";
 const char* const BoyFigure = "boyModel/boy_figure";
 constexpr float ThreeQuarterTurn = 40.f;
 const char* const StoryDance = "animators/win/win_single_01";
+constexpr int PoseIconSize = 160;
+const char* const PoseMoves = "animators/photoshoot/photoshoot";
+const char* const PosePictures = "UI/Photoshoot/pose_";
+constexpr float PoseHeld = 0.5f;  // the middle of the clip, where she holds the pose
+constexpr float PoseTurn = 55.f;  // turned to her side, so a raised leg shows
 
 std::filesystem::path g_content;
 int g_written = 0;
@@ -248,6 +255,31 @@ void DrawStory(const StorylineText_Data& card)
     }
 }
 
+// The photoshoot's pose cells: the dancer in her own first outfit holding each pose.
+void DrawPoses()
+{
+    for (const std::string& clip : MiniGame_Photoshoot::PoseClips) {
+        GameObject* girl = Object::Instantiate(*PrefabRegistry::Find(GirlFigure));
+        if (girl == nullptr) {
+            return;
+        }
+        girl->GetTransform().SetRotation(Quat::Euler(0.f, PoseTurn, 0.f));
+        CharacterSuitFactory::GenerateCharacter(*girl);
+        Animator* animator = girl->GetComponent<Animator>();
+        if (animator == nullptr) {
+            animator = &girl->AddComponent<Animator>();
+        }
+        animator->SetController(Resources::Load<AnimatorController>(PoseMoves));
+        animator->Play(clip, 0, PoseHeld);
+        animator->SetSpeed(0.f);
+        Settle(12);
+        if (const auto bounds = ThumbnailFraming::BoundsOf(*girl)) {
+            Save(PosePictures + clip, *Portrait(*girl, *bounds, PoseIconSize));
+        }
+        Object::DestroyImmediate(*girl);
+    }
+}
+
 void BuildStudio(BuildContext& context)
 {
     RenderSettings::SetAmbientLight(Color(0.45f, 0.42f, 0.48f, 1.f));
@@ -283,6 +315,7 @@ int main(int argc, char** argv)
     for (const StorylineText_Data& card : cards->_datas) {
         DrawStory(card);
     }
+    DrawPoses();
     std::printf("iconrender: wrote %d pictures under %s\n", g_written, (g_content / "resources").string().c_str());
     return 0;
 }
