@@ -21,6 +21,7 @@ namespace {
 
 constexpr Vector2 WindowSize{680.f, 1080.f};
 constexpr Vector2 CloseSize{64.f, 64.f};
+constexpr float CloseInset = 46.f;  // the close button's middle from the window's top-right corner
 constexpr Vector2 ListSize{640.f, 920.f};
 constexpr float ListY = -50.f;
 constexpr float ListGap = 16.f;
@@ -32,6 +33,7 @@ constexpr Color LockColor{0.55f, 0.45f, 0.68f, 1.f};
 constexpr Vector2 LockBodySize{64.f, 52.f};
 constexpr Vector2 LockShackleSize{40.f, 40.f};
 constexpr float LockShackleBar = 10.f;
+constexpr Vector2 KeyholeSize{12.f, 20.f};
 
 // The frame, drawn at full size and shown at AlbumBarItem::PosterScale: 192 x 262 in a slot.
 constexpr Vector2 FrameSize{600.f, 820.f};
@@ -41,6 +43,8 @@ constexpr float PhotoWindowY = 110.f;
 constexpr float PhotoInset = 16.f;
 constexpr float FrameNameY = -270.f;
 constexpr int FrameNameFontSize = 64;
+constexpr Vector2 FrameNameSize{FrameSize.x - 40.f, 120.f};
+constexpr float FrameBgLight = 0.4f;  // the backdrop: the ballet's colour mixed with this much white
 
 // A padlock: a body with a keyhole under an open-topped shackle of three bars.
 void BuildLock(Transform& slot, AlbumBarItem& item)
@@ -52,7 +56,7 @@ void BuildLock(Transform& slot, AlbumBarItem& item)
     Transform& l = lock.GetTransform();
     const float bodyY = -LockShackleSize.y * 0.5f;
     TemplateUi::Box(l, "Body", LockColor, Vector2(0.f, bodyY), LockBodySize);
-    TemplateUi::Box(l, "Keyhole", LockBgColor, Vector2(0.f, bodyY), Vector2(12.f, 20.f));
+    TemplateUi::Box(l, "Keyhole", LockBgColor, Vector2(0.f, bodyY), KeyholeSize);
     const float shackleY = bodyY + (LockBodySize.y + LockShackleSize.y) * 0.5f;
     const float side = (LockShackleSize.x - LockShackleBar) * 0.5f;
     TemplateUi::Box(l, "ShackleLeft", LockColor, Vector2(-side, shackleY), Vector2(LockShackleBar, LockShackleSize.y));
@@ -85,12 +89,11 @@ GameObject& BuildAlbumFrame(BuildContext& context, const PosterLook& look)
     GameObject& frame = context.CreateUI(std::string("Album_") + look.resName);
     frame.GetRectTransform()->SetSizeDelta(FrameSize);
     Transform& f = frame.GetTransform();
-    TemplateUi::Box(f, "Bg", look.color * 0.6f + TemplateUi::White * 0.4f, Vector2(0.f), FrameBgSize);
+    TemplateUi::Box(f, "Bg", look.color * (1.f - FrameBgLight) + TemplateUi::White * FrameBgLight, Vector2(0.f), FrameBgSize);
     TemplateUi::Box(f, "Border", look.color, Vector2(0.f), FrameSize);
     Image& mask = TemplateUi::Box(f, "Mask", look.accent, Vector2(0.f, PhotoWindowY), PhotoWindowSize);
     TemplateUi::Box(mask.GetTransform(), "Screenshoot", TemplateUi::White, Vector2(0.f), PhotoWindowSize - Vector2(PhotoInset));
-    TemplateUi::Label(f, "Name", look.title, FrameNameFontSize, look.accent, Vector2(0.f, FrameNameY),
-                      Vector2(FrameSize.x - 40.f, 120.f));
+    TemplateUi::Label(f, "Name", look.title, FrameNameFontSize, look.accent, Vector2(0.f, FrameNameY), FrameNameSize);
     return frame;
 }
 
@@ -104,7 +107,7 @@ AlbumUI& BuildAlbumUI(BuildContext& context, Transform& parent)
         album.m_bgMaskBtn = Handle<Button>(mask->GetGameObject().AddComponent<Button>());
     }
     album.m_ExtiBtn = Handle<Button>(TemplateUi::ColouredButton(
-        window, "ExitButton", "X", TemplateUi::Purple, Vector2(WindowSize.x * 0.5f - 46.f, WindowSize.y * 0.5f - 46.f), CloseSize));
+        window, "ExitButton", "X", TemplateUi::Purple, WindowSize * 0.5f - Vector2(CloseInset), CloseSize));
 
     ScrollView& view = UiFactory().ScrollView(window, "ScrollView", ListSize);
     view.GetGameObject().GetRectTransform()->SetAnchoredPosition(Vector2(0.f, ListY));

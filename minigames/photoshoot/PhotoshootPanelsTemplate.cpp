@@ -32,6 +32,12 @@ constexpr float TitleY = -270.f;
 constexpr int TitleFontSize = 60;
 constexpr float TaglineY = -340.f;
 constexpr int TaglineFontSize = 28;
+constexpr float TextMargin = 30.f;  // each side of the poster's and the popup's texts
+constexpr Vector2 TitleSize{PosterSize.x - 2.f * TextMargin, 90.f};
+constexpr Vector2 TaglineSize{PosterSize.x - 2.f * TextMargin, 50.f};
+// The ballet's colour mixed with white: the backdrop, and the board the photo sits on.
+constexpr float BackdropLight = 0.5f;
+constexpr float BoardLight = 0.2f;
 
 // Poster panel: the poster in the middle of the screen, the choice under it.
 constexpr float PosterY = 0.f;
@@ -46,6 +52,7 @@ constexpr Vector2 PictureSize{420.f, 420.f};
 constexpr float PictureY = 110.f;
 constexpr float OfferY = -160.f;
 constexpr int OfferFontSize = 42;
+constexpr Vector2 OfferSize{RewardWindowSize.x - 2.f * TextMargin, 70.f};
 constexpr Vector2 VideoSize{340.f, 100.f};
 constexpr float VideoY = -270.f;
 constexpr float ThanksY = -380.f;
@@ -58,17 +65,16 @@ GameObject& BuildPhotoshootPoster(BuildContext& context, const PosterLook& look)
     GameObject& poster = context.CreateUI(std::string("Poster_") + look.resName);
     poster.GetRectTransform()->SetSizeDelta(PosterSize);
     Transform& p = poster.GetTransform();
-    TemplateUi::Box(p, PhotoshootPosterUI::BgName, look.color * 0.5f + TemplateUi::White * 0.5f, Vector2(0.f), BackdropSize);
+    TemplateUi::Box(p, PhotoshootPosterUI::BgName, look.color * (1.f - BackdropLight) + TemplateUi::White * BackdropLight, Vector2(0.f), BackdropSize);
     TemplateUi::Box(p, "Border", look.color, Vector2(0.f), PosterSize);
-    TemplateUi::Box(p, "Board", look.color * 0.8f + TemplateUi::White * 0.2f, Vector2(0.f), PosterSize - Vector2(2.f * PosterBorder));
+    TemplateUi::Box(p, "Board", look.color * (1.f - BoardLight) + TemplateUi::White * BoardLight, Vector2(0.f), PosterSize - Vector2(2.f * PosterBorder));
     TemplateUi::Box(p, "PhotoFrame", look.accent, Vector2(0.f, PhotoY), PhotoSize + Vector2(2.f * PhotoFrame));
     TemplateUi::Box(p, PhotoshootPosterUI::ScreenshootName, TemplateUi::White, Vector2(0.f, PhotoY), PhotoSize);
     GameObject& title = GameObject::CreateUI(PhotoshootPosterUI::TitleName, &p);
     TemplateUi::Place(title, Vector2(0.5f), Vector2(0.f), PosterSize);
-    TemplateUi::Label(title.GetTransform(), "Name", look.title, TitleFontSize, look.accent, Vector2(0.f, TitleY),
-                      Vector2(PosterSize.x - 60.f, 90.f));
+    TemplateUi::Label(title.GetTransform(), "Name", look.title, TitleFontSize, look.accent, Vector2(0.f, TitleY), TitleSize);
     TemplateUi::Label(title.GetTransform(), "Tagline", "STARRING OUR PRIMA BALLERINA", TaglineFontSize, TemplateUi::White,
-                      Vector2(0.f, TaglineY), Vector2(PosterSize.x - 60.f, 50.f));
+                      Vector2(0.f, TaglineY), TaglineSize);
     return poster;
 }
 
@@ -103,8 +109,7 @@ PhotoshootRewardUI& BuildPhotoshootRewardUI(BuildContext& context, Transform& pa
     Transform& window = TemplateUi::PopupWindow(popup.GetTransform(), RewardWindowSize, 0.f, "NEW LOOK!");
     Image& picture = TemplateUi::Box(window, "UnlockContent", TemplateUi::White, Vector2(0.f, PictureY), PictureSize);
     reward.m_unlockContent = Handle<Image>(picture);
-    Text& offer = TemplateUi::Label(window, "CtaText", "", OfferFontSize, TemplateUi::Pink, Vector2(0.f, OfferY),
-                                    Vector2(RewardWindowSize.x - 60.f, 70.f));
+    Text& offer = TemplateUi::Label(window, "CtaText", "", OfferFontSize, TemplateUi::Pink, Vector2(0.f, OfferY), OfferSize);
     reward.m_CtaText = Handle<Text>(offer);
     GameRvButton& video = BuildGameRvButton(context, window, "RvButton", "UNLOCK", "", Vector2(0.f, VideoY), VideoSize);
     video.m_autoInitRvEvent = false;  // the popup binds it to its ballet's placement

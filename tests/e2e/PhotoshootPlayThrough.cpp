@@ -1,7 +1,5 @@
 #include "engine/core/File.h"
 #include "engine/core/Paths.h"
-#include "engine/input/InputInjector.h"
-#include "engine/input/ScreenPointOf.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
@@ -15,7 +13,6 @@
 #include "flow/GameBeginUI.h"
 #include "flow/GameMainUIManager.h"
 #include "flow/GameManager.h"
-#include "flow/GuideUI.h"
 #include "flow/LevelManager.h"
 #include "framework/Event/GlobalEvent.h"
 #include "meta/AlbumBarGroup.h"
@@ -23,12 +20,10 @@
 #include "meta/AlbumManager.h"
 #include "meta/AlbumUI.h"
 #include "meta/GameRvButton.h"
-#include "meta/StorylineUI.h"
 #include "minigames/photoshoot/MiniGame_Photoshoot.h"
 #include "minigames/photoshoot/MiniPhotoshootUI.h"
 #include "minigames/photoshoot/PhotoshootDecorateItem.h"
 #include "minigames/photoshoot/PhotoshootDecorateUI.h"
-#include "minigames/photoshoot/PhotoshootPoseItem.h"
 #include "minigames/photoshoot/PhotoshootPoseUI.h"
 #include "minigames/photoshoot/PhotoshootPosterUI.h"
 #include "minigames/photoshoot/PhotoshootRewardUI.h"
@@ -36,8 +31,8 @@
 #include "services/effects/FireworkEffect.h"
 #include "services/helpers/TextureAssetUtils.h"
 #include "services/player/PlayerDataMgr.h"
-#include "support/game/MiniGameLaunch.h"
-#include "support/game/SavedLevel.h"
+#include "support/game/LevelEndAnswers.h"
+#include "support/game/PhotoshootWorld.h"
 #include "support/game/Screenshot.h"
 #include "support/ui/ShownOnScreen.h"
 
@@ -51,10 +46,10 @@
 namespace {
 
 using Step = MiniGame_Photoshoot::Step;
-constexpr int PhotoshootLevel = 9;  // the first photoshoot: a Giselle poster
+constexpr int PhotoshootLevel = PhotoshootWorld::Level;
 
-MiniGame_Photoshoot& Game() { return *MiniGame_Photoshoot::Instance(); }
-MiniPhotoshootUI& Screen() { return *Game().m_UI; }
+MiniGame_Photoshoot& Game() { return PhotoshootWorld::Game(); }
+MiniPhotoshootUI& Screen() { return PhotoshootWorld::Screen(); }
 PhotoshootPosterUI& Poster() { return *Screen().mPoster; }
 PhotoshootRewardUI& Reward() { return *Screen().mReward; }
 
@@ -89,101 +84,54 @@ private:
     std::optional<float> m_fade;
 };
 
-// The photoshoot level launched from the game's first scene and played through its screen with
-// taps where a player taps.
+// The photoshoot level played through its screen with taps where a player taps, on the shared
+// photoshoot world with real rendering (the photos are real).
 class PhotoshootPlay {
 public:
-    PhotoshootPlay()
-    {
-        TestWorldOptions options = GameWorldOptions(GameContent(), true);
-        options.firstScene = "Boot";
-        options.filePrefs = true;
-        m_world = std::make_unique<TestWorld>(std::move(options));
-        SaveStartLevel(*m_world, PhotoshootLevel);
-        // The dressing-room guide of this level was played on the menu before the level started.
-        Prefs::SetInt(GameMainUIManager::DRESS_UPGRADE_GUIDE_END, 1);
-        Prefs::Save();
-        m_world->Relaunch();
-    }
+    TestWorld& World() { return m_shoot.World(); }
+    [[nodiscard]] static bool CanRender() { return RenderDevice::Current() != nullptr; }
+    bool StartLevel() { return m_shoot.StepUntilReady(); }
 
-    TestWorld& World() { return *m_world; }
-    [[nodiscard]] bool CanRender() const { return RenderDevice::Current() != nullptr; }
-
-    bool StartLevel()
-    {
-        const bool ready = StepUntilLevelReady(
-            *m_world, [] { return MiniGame_Photoshoot::Instance() != nullptr && Game().GameStep() == Step::SelectShoe; }, 1800);
-        CloseStoryline();
-        return ready;
-    }
-
-    void TapOn(const GameObject& object)
-    {
-        const auto point = ScreenPointOf(object);
-        ASSERT_TRUE(point) << object.GetName() << " is on the screen";
-        m_world->Input().Tap(*point);
-        m_world->StepUntil([this] { return m_world->Input().IsIdle(); }, 10);
-    }
-    void TapOn(const Handle<Button>& button)
-    {
-        ASSERT_TRUE(Shown(button)) << "the button is on the screen";
-        TapOn(button->GetGameObject());
-    }
-
-    // The dress panel's cells of this step, in list order.
-    static std::vector<PhotoshootDecorateItem*> DressCells()
-    {
-        std::vector<PhotoshootDecorateItem*> cells;
-        for (PhotoshootDecorateItem* cell : Screen().m_Decorate->GetGameObject().GetComponentsInChildren<PhotoshootDecorateItem>()) {
-            if (cell->DressInfo() != nullptr) {
-                cells.push_back(cell);
-            }
-        }
-        return cells;
-    }
+    void TapOn(const GameObject& object) { LevelEndAnswers::TapOnScreen(World(), object); }
+    void TapOn(const Handle<Button>& button) { m_shoot.Tap(button.Get()); }
 
     // Tries on the first item of the step's list that is owned (or not), then goes on.
-    void DressAndGoOn(bool owned, Step next)
+    bool DressAndGoOn(bool owned, Step next)
     {
-        for (PhotoshootDecorateItem* cell : DressCells()) {
+        for (int i = 0; PhotoshootDecorateItem* cell = PhotoshootWorld::DressCell(i); ++i) {
             const Items_Data* item = cell->DressInfo()->m_ItemData;
             if (item != nullptr && PlayerDataMgr::Instance()->IsUnlocked(item->id) == owned) {
-                TapOn(*cell->m_ClickButton);
+                m_shoot.TapDressCell(i);
                 break;
             }
         }
-        m_world->StepSeconds(1.f);
-        TapOn(Screen().m_Decorate->m_Next);
-        ASSERT_TRUE(m_world->StepUntil([next] { return Game().GameStep() == next; }, 120)) << "on to step " << static_cast<int>(next);
-        m_world->StepSeconds(1.f);
+        World().StepSeconds(1.f);
+        return m_shoot.Next(next);
     }
 
     // Every dress step with owned items, or an item not owned in the outfit step.
-    void Dress(bool tryANewOutfit)
+    bool Dress(bool tryANewOutfit)
     {
-        DressAndGoOn(true, Step::SelectOutfit);
-        DressAndGoOn(!tryANewOutfit, Step::SelectOutHair);
-        DressAndGoOn(true, Step::SelectPose);
+        return DressAndGoOn(true, Step::SelectOutfit) && DressAndGoOn(!tryANewOutfit, Step::SelectOutHair) &&
+               DressAndGoOn(true, Step::SelectPose);
     }
 
     // A pose, then the shot; steps until the poster shows its keep and retake buttons.
     bool Shoot()
     {
-        const auto cells = Screen().mPose->GetGameObject().GetComponentsInChildren<PhotoshootPoseItem>();
-        if (cells.empty()) {
+        World().StepSeconds(1.f);
+        if (!m_shoot.TapPoseCell(0)) {
             return false;
         }
-        TapOn(*cells.front()->m_ClickButton);
-        m_world->StepSeconds(1.5f);
+        World().StepSeconds(1.5f);
         TapOn(Screen().mPose->m_NextBtn);
-        return m_world->StepUntil([] { return Game().GameStep() == Step::UsePhoto && Shown(Poster().m_NextBtn); }, 600);
+        return World().StepUntil([] { return Game().GameStep() == Step::UsePhoto && Shown(Poster().m_NextBtn); }, 600);
     }
 
     // The whole level up to the kept photo, without a retake.
     bool PlayToKeep(bool tryANewOutfit)
     {
-        Dress(tryANewOutfit);
-        if (!Shoot()) {
+        if (!Dress(tryANewOutfit) || !Shoot()) {
             return false;
         }
         TapOn(Poster().m_NextBtn);
@@ -207,20 +155,11 @@ public:
     // Steps until the funnel has left the photoshoot for the next level's scene.
     bool StepUntilNextLevel()
     {
-        return m_world->StepUntil([] { return LevelManager::Instance()->CurLevel() == PhotoshootLevel + 1; }, 900);
+        return World().StepUntil([] { return LevelManager::Instance()->CurLevel() == PhotoshootLevel + 1; }, 900);
     }
 
 private:
-    void CloseStoryline()
-    {
-        GuideUI* guide = GameMainUIManager::Instance()->GuideUI();
-        if (guide != nullptr && Shown(guide->m_storyUIs) && Shown(guide->m_storyUIs->m_MaskBtn)) {
-            TapOn(guide->m_storyUIs->m_MaskBtn);
-            m_world->StepSeconds(0.5f);
-        }
-    }
-
-    std::unique_ptr<TestWorld> m_world;
+    PhotoshootWorld m_shoot{true};
 };
 
 }  // namespace
@@ -232,7 +171,7 @@ TEST(PhotoshootPlayThrough, DressPoseShootRetakeKeepTheRewardAndTheAlbumListsThe
         GTEST_SKIP() << "no OpenGL context";
     }
     ASSERT_TRUE(play.StartLevel());
-    play.Dress(true);
+    ASSERT_TRUE(play.Dress(true));
     ASSERT_TRUE(Game().HasNewUnlockOnCharacter()) << "she wears an outfit the player does not own";
     const auto outfit = Game().CharacterDress().at(EItemType::Cloth);
     ASSERT_NE(outfit, nullptr);
