@@ -155,7 +155,9 @@ Routine MiniGame_Photoshoot::Step_RewardUI()
     auto refused = [offerOpen] { *offerOpen = false; };
     // A failed video leaves the offer open.
     m_UI->OnRewardUI({}, m_posterType, std::move(earned), {}, std::move(refused));
-    co_await WaitUntil([offerOpen] { return !*offerOpen; });
+    // Named: GCC 12 destroys a temporary with owning captures inside a co_await expression twice.
+    const auto answered = [offerOpen] { return !*offerOpen; };
+    co_await WaitUntil(answered);
 }
 
 Routine MiniGame_Photoshoot::Step_End()
