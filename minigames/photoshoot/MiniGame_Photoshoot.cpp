@@ -184,9 +184,7 @@ Routine MiniGame_Photoshoot::GameRun()
 void MiniGame_Photoshoot::DressStep(Step step)
 {
     const Step previous = m_GameStep;
-    const bool wasStarted = m_stepStarted;
     m_GameStep = step;
-    m_stepStarted = true;
     InitDressUI(step);
     const auto found = DressStepsInfos.find(step);
     if (found == DressStepsInfos.end()) {
@@ -198,7 +196,7 @@ void MiniGame_Photoshoot::DressStep(Step step)
             game->OnNextStepButton(next);
         }
     };
-    if (wasStarted && previous == Step::SelectPose && step != Step::UsePhoto) {
+    if (previous == Step::SelectPose && step != Step::UsePhoto) {
         LeavePose();
     }
     switch (step) {

@@ -189,8 +189,7 @@ private:
     Handle<GameObject> m_girl;
     Handle<Animator> m_girlAnimator;
     Handle<Transform> m_Bip;
-    Step m_GameStep = Step::SelectOutfit;
-    bool m_stepStarted = false;  // the first step has begun (m_GameStep reads 0 until then)
+    Step m_GameStep = Step::SelectOutfit;  // 0 until the first step begins
     std::map<Step, StepInfo> DressStepsInfos;
     std::vector<std::function<void()>> m_Orde_Dress;
     std::vector<std::function<void()>> m_Orde_Step;

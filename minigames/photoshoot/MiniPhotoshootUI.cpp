@@ -5,11 +5,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/HandleWidgets.h"
 #include "engine/ui/Text.h"
-#include "services/helpers/Util.h"
 #include "minigames/photoshoot/PhotoshootDecorateUI.h"
 #include "minigames/photoshoot/PhotoshootPoseUI.h"
-
-#include <algorithm>
+#include "services/helpers/Util.h"
 
 namespace {
 constexpr Color ClearWhite{1.f, 1.f, 1.f, 0.f};

@@ -26,7 +26,7 @@ void PhotoshootPoseUI::InitPose(const MiniGame_Photoshoot::PoseList& list, std::
 void PhotoshootPoseUI::RefreshUI()
 {
     m_RefresGroup.clear();
-    if (!_scrollView || !_scrollView->m_scrollRect) {
+    if (!_scrollView) {
         return;
     }
     for (PhotoshootPoseGroup* row : _scrollView->GetGameObject().GetComponentsInChildren<PhotoshootPoseGroup>(true)) {

@@ -142,6 +142,8 @@ TEST(PhotoshootLevel, DressingThenAShotInOrOutOfTheWindowGradesAndPays)
         EXPECT_EQ(Dancer().m_PoseState(), c.grade);
         EXPECT_EQ(CoinsOfShot(pw), c.coins);
         EXPECT_EQ(animator.GetSpeed(), 0.f) << "she stays frozen as photographed";
+        EXPECT_TRUE(PhotoshootWorld::Screen().m_PhotflashAni->GetCurrentAnimatorStateInfo(0).IsName(MiniPhotoshootUI::FlashState))
+            << "the camera flashed";
         EXPECT_EQ(PhotoshootWorld::Screen().mPose->m_imgText->GetSprite(),
                   PhotoshootWorld::Screen().mPose->m_imgstate[c.grade == PhotoshootPoseUI::PoseState::Ok ? 0 : 1])
             << "the grade shown";
