@@ -45,6 +45,8 @@
 #include "sdk/springbone/SpringBoneModelReaders.h"
 #include "services/ads/DebugAdsCanvasTemplates.h"
 #include "services/debug/CommonDebugData.h"
+#include "meta/AlbumUITemplate.h"
+#include "minigames/photoshoot/PhotoshootPanelsTemplate.h"
 #include "services/effects/FireworkEffect.h"
 #include "services/effects/FireworkEffectTemplate.h"
 #include "services/scrolllist/ScrollListAdapter.h"
@@ -95,6 +97,8 @@ void RegisterGame()
     PrefabRegistry::Register(FlyCoin::TEMPLATE_PATH, &BuildFlyCoins);
     PrefabRegistry::Register(StarUI::STAR_TEMPLATE, &BuildFlyStar);
     PrefabRegistry::Register(FireworkEffect::TEMPLATE_PATH, &BuildFireworkEffect);
+    RegisterAlbumTemplates();
+    RegisterPhotoshootPosterContent();
     PrefabRegistry::Register(UnlockUI::TEMPLATE_PATH, &BuildUnlockUI);
     PrefabRegistry::Register(RewardUI::TEMPLATE_PATH, &BuildRewardUI);
     PrefabRegistry::Register(RewardUI::ICON_GROUP_TEMPLATE, &BuildRewardIconGroup);

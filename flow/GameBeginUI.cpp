@@ -14,6 +14,7 @@
 #include "framework/Core/Singleton/SingletonUtil.h"
 #include "framework/Event/GlobalEvent.h"
 #include "meta/AlbumManager.h"
+#include "meta/AlbumUI.h"
 #include "engine/ui/ButtonWiring.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DailyRewardUI.h"
@@ -297,7 +298,15 @@ void GameBeginUI::OnStageButton()
 void GameBeginUI::OnAlbumButton()
 {
     GameMainUIManager* menu = GameMainUIManager::Instance();
-    ShowInFront(menu != nullptr ? menu->AlbumUI() : nullptr, "OnAlbumButton");
+    ::AlbumUI* album = menu != nullptr ? menu->AlbumUI() : nullptr;
+    ShowInFront(album != nullptr ? &album->GetGameObject() : nullptr, "OnAlbumButton");
+    if (album != nullptr) {
+        album->Init(AlbumManager::GetInstance()->GetAlubmDataGroup(), [self = Handle<GameBeginUI>(this)] {
+            if (self) {
+                self->ExitAlbum();
+            }
+        });
+    }
 }
 
 void GameBeginUI::ExitAlbum()

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class AlbumUI;
 class AuditionUI;
 class Button;
 class DailyRewardUI;
@@ -45,7 +46,7 @@ public:
     [[nodiscard]] GameObject* DailyRewardButton() const { return m_dailyRewardButton.Get(); }
     [[nodiscard]] GameObject* DailyCanClaimAnchor() const { return m_dailyCanClaimAnchor.Get(); }
     [[nodiscard]] ::GameSettingUI* GameSettingUI() const { return m_settingUI.Get(); }
-    [[nodiscard]] GameObject* AlbumUI() const { return m_albumUI.Get(); }
+    [[nodiscard]] ::AlbumUI* AlbumUI() const { return m_albumUI.Get(); }
     [[nodiscard]] GameObject* DressSceneUpgradeUI() const { return m_sceneUpgradeUI.Get(); }
     [[nodiscard]] ::MainGamingUI* MainGamingUI() const { return m_gamingUI.Get(); }
     [[nodiscard]] ::GuideUI* GuideUI() const { return m_guideUI.Get(); }
@@ -81,7 +82,7 @@ public:
     Routine SagaMapPop();
 
     Handle<Transform> m_cnavas;
-    Handle<GameObject> m_albumUI;  // the album screen
+    Handle<::AlbumUI> m_albumUI;
     Handle<::DailyRewardUI> m_dailyRewaradUI;
     Handle<GameObject> m_dailyRewardButton;
     Handle<GameObject> m_dailyCanClaimAnchor;

@@ -15,6 +15,8 @@
 #include "flow/MainGamingUI.h"
 #include "flow/NoInternetUI.h"
 #include "flow/StarUI.h"
+#include "meta/AlbumUI.h"
+#include "meta/AlbumUITemplate.h"
 #include "meta/CurrencyUI.h"
 #include "meta/DressSceneUpgradeUI.h"
 #include "meta/GameRvButton.h"
@@ -195,6 +197,7 @@ GameMainUIManager& BuildMainMenu(BuildContext& context)
     BuildNoInternetNotice(context, menu, root);
     menu.m_dailyRewaradUI = Handle<DailyRewardUI>(BuildDailyRewardUI(context, root));
     menu.m_settingUI = Handle<GameSettingUI>(BuildGameSettingUI(context, root));
+    menu.m_albumUI = Handle<AlbumUI>(BuildAlbumUI(context, root));
     // Last, so its storyline cards cover the other screens.
     BuildGuideLayer(context, menu, root);
     return menu;

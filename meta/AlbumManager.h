@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class Texture2D;
+
 // The album's single instance: the saved poster records, the new-photo flag that the main menu
 // shows as a badge, and the grid of slots the album screen shows.
 class AlbumManager : public SingletonTool<AlbumManager> {
@@ -16,6 +18,12 @@ public:
     static constexpr int GroupItemMaxNum = 3;
 
     void Init() override {}
+
+    // Writes the photo as "<name>.png" into the album folder, then appends the record and sets the
+    // new-photo flag. A photo that cannot be written (logged) adds no record: false.
+    bool SavePhoto(const Texture2D& texture, const std::string& name, PosterType posterType);
+    // Deletes the album folder with every photo in it.
+    void CleallAllPhoto();
 
     [[nodiscard]] const std::vector<AlbumSaveData>& RecordAlubmData();
     [[nodiscard]] bool UnlockNewPhoto() const;

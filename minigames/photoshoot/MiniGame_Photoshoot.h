@@ -81,6 +81,7 @@ public:
     static inline const std::string PhotoshootPoint = "PreshowPhotoshoot";
     static inline const std::string RetakePoint = "PreshowRetake";
     static inline const std::string CompletePoint = "PreshowComplete";
+    static inline const std::string PhotoLayer = "Photoshoot";  // the dancer's render layer for her photos
     static inline const std::vector<std::string> PoseClips{"win_004", "win_006", "win_008", "win_012"};
 
     [[nodiscard]] static MiniGame_Photoshoot* Instance() { return instance.Get(); }

@@ -21,9 +21,12 @@
 #include "minigames/photoshoot/PhotoshootDecorateGroup.h"
 #include "minigames/photoshoot/PhotoshootDecorateItem.h"
 #include "minigames/photoshoot/PhotoshootDecorateUI.h"
+#include "minigames/photoshoot/PhotoshootPanelsTemplate.h"
 #include "minigames/photoshoot/PhotoshootPoseGroup.h"
 #include "minigames/photoshoot/PhotoshootPoseItem.h"
 #include "minigames/photoshoot/PhotoshootPoseUI.h"
+#include "minigames/photoshoot/PhotoshootPosterUI.h"
+#include "minigames/photoshoot/PhotoshootRewardUI.h"
 #include "services/scrolllist/LoopScrollView.h"
 
 #include <array>
@@ -268,6 +271,8 @@ MiniPhotoshootUI& BuildMiniPhotoshootCanvas(BuildContext& context)
     Button& back = TemplateUi::ColouredButton(s, "BackButton", "\u2190", TemplateUi::Purple, LevelBackPosition, LevelBackSize);
     back.GetGameObject().AddComponent<BackButton>();
     screen.m_backBtn = Handle<GameObject>(back.GetGameObject());
+    screen.mPoster = Handle<PhotoshootPosterUI>(BuildPhotoshootPosterUI(context, s));
+    screen.mReward = Handle<PhotoshootRewardUI>(BuildPhotoshootRewardUI(context, s));
     BuildFlash(screen, s);
     return screen;
 }

@@ -1,25 +1,57 @@
-// The screen's poster and reward panels. Until they are built the screen has neither, and the
-// photoshoot goes from the shot straight on to the level's end.
+// The screen's poster and reward panels.
 #include "minigames/photoshoot/MiniPhotoshootUI.h"
 
-void MiniPhotoshootUI::SetPosterUIActive(bool /*active*/) {}
+#include "engine/scene/GameObject.h"
+#include "engine/ui/HandleWidgets.h"
+#include "minigames/photoshoot/PhotoshootPosterUI.h"
+#include "minigames/photoshoot/PhotoshootRewardUI.h"
 
-void MiniPhotoshootUI::SetRewardUIEnable(bool /*active*/) {}
+void MiniPhotoshootUI::SetPosterUIActive(bool active) { HandleWidgets::SetShown(mPoster, active); }
 
-bool MiniPhotoshootUI::IsPosterUIShown() const { return false; }
-
-void MiniPhotoshootUI::SetPosterUseState(bool /*enable*/) {}
-
-void MiniPhotoshootUI::OnPosterUiEvent(std::function<void()> /*onNext*/, std::function<void()> /*onLast*/,
-                                       std::function<void()> /*onAlbum*/)
+void MiniPhotoshootUI::SetRewardUIEnable(bool active)
 {
+    if (mReward && mReward->GetGameObject().IsActiveSelf() != active) {
+        mReward->GetGameObject().SetActive(active);
+    }
 }
 
-void MiniPhotoshootUI::OnSetPhoto(const std::shared_ptr<Sprite>& /*sprite*/, PosterType /*type*/) {}
+bool MiniPhotoshootUI::IsPosterUIShown() const { return mPoster && mPoster->GetGameObject().IsActiveSelf(); }
 
-void MiniPhotoshootUI::OnRewardUI(const std::string& /*placement*/, PosterType /*type*/, std::function<void()> /*onSuccess*/,
-                                  std::function<void()> /*onFail*/, std::function<void()> /*onRefuse*/)
+void MiniPhotoshootUI::SetPosterUseState(bool enable)
 {
+    SetPosterUIActive(enable);
+    if (mPoster) {
+        mPoster->SetUseUI(enable);
+    }
 }
 
-void MiniPhotoshootUI::SetRewardPhotoUI(const std::shared_ptr<Sprite>& /*sprite*/) {}
+void MiniPhotoshootUI::OnPosterUiEvent(std::function<void()> onNext, std::function<void()> onLast, std::function<void()> onAlbum)
+{
+    HandleWidgets::SetShown(m_backBtn, false);
+    if (mPoster) {
+        mPoster->Init(std::move(onNext), std::move(onLast), std::move(onAlbum), m_Canvas);
+    }
+}
+
+void MiniPhotoshootUI::OnSetPhoto(const std::shared_ptr<Sprite>& sprite, PosterType type)
+{
+    if (mPoster) {
+        mPoster->m_Canvas = m_Canvas;
+        mPoster->CreatPoster(sprite, type);
+    }
+}
+
+void MiniPhotoshootUI::OnRewardUI(const std::string& placement, PosterType type, std::function<void()> onSuccess,
+                                  std::function<void()> onFail, std::function<void()> onRefuse)
+{
+    if (mReward) {
+        mReward->Init(placement, type, std::move(onSuccess), std::move(onFail), std::move(onRefuse));
+    }
+}
+
+void MiniPhotoshootUI::SetRewardPhotoUI(const std::shared_ptr<Sprite>& sprite)
+{
+    if (mReward) {
+        mReward->RefreshUI(sprite);
+    }
+}

@@ -15,6 +15,7 @@
 #include "sdk/haptics/HapticsRecorder.h"
 #include "support/MathAssertions.h"
 #include "support/game/EventSpy.h"
+#include "support/ui/ShownOnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,6 @@
 
 namespace {
 
-template <class T>
-bool Shown(const Handle<T>& part)
-{
-    if constexpr (std::is_same_v<T, GameObject>) {
-        return part && part->IsActiveInHierarchy();
-    } else {
-        return part && part->GetGameObject().IsActiveInHierarchy();
-    }
-}
 
 void Press(const Handle<Button>& button) { button->OnClick().Invoke(); }
 

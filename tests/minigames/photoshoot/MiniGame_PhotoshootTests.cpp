@@ -80,11 +80,12 @@ const StorylineUI* ShownStorylineCard()
     return menu != nullptr ? menu->GetGameObject().GetComponentInChildren<StorylineUI>() : nullptr;
 }
 
-// Takes the photo and steps on to the poster step; the coins it paid, or -1 when it did not get there.
+// Takes the photo, keeps it and steps on to the poster step; the coins it paid, or -1 when it did
+// not get there.
 int CoinsOfShot(PhotoshootWorld& pw)
 {
     const int before = PlayerDataMgr::Instance()->Currency();
-    if (!pw.Tap(PhotoshootWorld::Screen().mPose->m_NextBtn.Get()) || !pw.StepUntilStep(Step::TakePoster, 900)) {
+    if (!pw.Tap(PhotoshootWorld::Screen().mPose->m_NextBtn.Get()) || !pw.KeepPhoto()) {
         return -1;
     }
     return PlayerDataMgr::Instance()->Currency() - before;
@@ -146,8 +147,7 @@ TEST(PhotoshootLevel, DressingThenAShotInOrOutOfTheWindowGradesAndPays)
         EXPECT_EQ(PhotoshootWorld::Screen().mPose->m_imgText->GetSprite(),
                   PhotoshootWorld::Screen().mPose->m_imgstate[c.grade == PhotoshootPoseUI::PoseState::Ok ? 0 : 1])
             << "the grade shown";
-        const int level = LevelManager::CurLevelOr(0);
-        ASSERT_TRUE(pw.World().StepUntil([level] { return LevelManager::CurLevelOr(0) == level + 1; }, 900)) << "the level ends";
+        ASSERT_TRUE(pw.RefuseOfferUntilNextLevel()) << "the level ends";
     }
 }
 

@@ -8,11 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameMainUIManager.h"
+#include "flow/LevelManager.h"
 #include "minigames/photoshoot/MiniPhotoshootUI.h"
 #include "minigames/photoshoot/PhotoshootDecorateItem.h"
 #include "minigames/photoshoot/PhotoshootDecorateUI.h"
 #include "minigames/photoshoot/PhotoshootPoseItem.h"
 #include "minigames/photoshoot/PhotoshootPoseUI.h"
+#include "minigames/photoshoot/PhotoshootPosterUI.h"
+#include "minigames/photoshoot/PhotoshootRewardUI.h"
 #include "services/scrolllist/LoopScrollView.h"
 
 #include <gtest/gtest.h>
@@ -144,4 +147,30 @@ bool PhotoshootWorld::DressAll(int index)
 {
     return TapDressCell(index) && Next(Step::SelectOutfit) && TapDressCell(index) && Next(Step::SelectOutHair) &&
            TapDressCell(index) && Next(Step::SelectPose);
+}
+
+bool PhotoshootWorld::KeepPhoto(int maxFrames)
+{
+    const auto keepShown = [] {
+        const PhotoshootPosterUI* poster = Screen().mPoster.Get();
+        return poster != nullptr && LevelEndAnswers::IsOnScreen(poster->m_NextBtn.Get());
+    };
+    return m_world->StepUntil(keepShown, maxFrames) && Tap(Screen().mPoster->m_NextBtn.Get()) && StepUntilStep(Step::TakePoster, 10);
+}
+
+bool PhotoshootWorld::RefuseOfferUntilNextLevel(int maxFrames)
+{
+    const int level = LevelManager::CurLevelOr(0);
+    const auto nextLevel = [level] { return LevelManager::CurLevelOr(0) == level + 1; };
+    const auto offered = [] {
+        const PhotoshootRewardUI* reward = MiniGame_Photoshoot::Instance() != nullptr ? Screen().mReward.Get() : nullptr;
+        return reward != nullptr && LevelEndAnswers::IsOnScreen(reward->m_thanks.Get());
+    };
+    if (!m_world->StepUntil([&] { return nextLevel() || offered(); }, maxFrames)) {
+        return false;
+    }
+    if (!nextLevel() && !Tap(Screen().mReward->m_thanks.Get())) {
+        return false;
+    }
+    return m_world->StepUntil(nextLevel, maxFrames);
 }

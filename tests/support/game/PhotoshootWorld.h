@@ -40,6 +40,11 @@ public:
     bool Next(MiniGame_Photoshoot::Step next);
     // From the shoe step to the pose step, tapping entry `index` of every list on the way.
     bool DressAll(int index);
+    // After a shot: waits for the poster's keep button, taps it and steps until the poster step.
+    bool KeepPhoto(int maxFrames = 900);
+    // After the keep: refuses the reward offer when one comes and steps until the next level has
+    // started; false on timeout.
+    bool RefuseOfferUntilNextLevel(int maxFrames = 900);
 
 private:
     bool TapCell(const Button* button, const char* panel, int index);
