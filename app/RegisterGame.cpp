@@ -35,6 +35,7 @@
 #include "meta/StorylineUI.h"
 #include "meta/UnlockUI.h"
 #include "meta/UnlockUITemplate.h"
+#include "minigames/bigshow/BigShowScene.h"
 #include "minigames/dance/MiniDanceScene.h"
 #include "minigames/makeshoe/MakeShoeTemplates.h"
 #include "minigames/makeshoe/MiniMakeShoeScene.h"
@@ -75,6 +76,7 @@ void RegisterGame()
     RegisterMiniRotateScene();
     RegisterMiniDanceScene();
     RegisterMiniMakeShoeScene();
+    RegisterBigShowScenes();
     RegisterMakeShoeTemplates();
     PrefabRegistry::Register(DressSceneController::TemplatePath, &BuildDressSceneRoot);
     PrefabRegistry::Register(GameMainUIManager::CHANGE_MODEL_UI, &BuildChangeModelUI);

@@ -43,11 +43,15 @@ GameObject& BuildFigure(BuildContext& context, std::string_view modelPath, std::
     return *model;
 }
 
-GameObject& BuildGirlCharacter(BuildContext& context)
+// A posable dancer: the figure with the rig.
+void RegisterCharacter(std::string_view path, std::string_view modelPath)
 {
-    GameObject& girl = BuildFigure(context, "girlModel/girl_model", "girl_body", "girl_character");
-    girl.AddComponent<Character>();
-    return girl;
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    PrefabRegistry::Register(std::string(path), [modelPath, name](BuildContext& context) -> GameObject& {
+        GameObject& girl = BuildFigure(context, modelPath, "girl_body", name);
+        girl.AddComponent<Character>();
+        return girl;
+    });
 }
 
 void RegisterFigure(std::string_view path, std::string_view bodyName)
@@ -61,7 +65,8 @@ void RegisterFigure(std::string_view path, std::string_view bodyName)
 
 void RegisterDancerTemplates()
 {
-    PrefabRegistry::Register("girlModel/girl_character", &BuildGirlCharacter);
+    RegisterCharacter("girlModel/girl_character", "girlModel/girl_model");
+    RegisterCharacter("girlModel/girl_show", "girlModel/girl_show");
     RegisterFigure("girlModel/girl_pose_origin", "girl_body");
     RegisterFigure("girlModel/girl_final", "girl_body");
     RegisterFigure("girlModel/girl_rotate", "girl_body");

@@ -182,6 +182,14 @@ Handle<GameObject> HandleTemplate(BuildContext& context, Transform& canvas, cons
     return Handle<GameObject>(copy);
 }
 
+void BuildScreens(BuildContext& context)
+{
+    if (context.Instantiate("UI/PoseLevelCanvas", nullptr) == nullptr) {
+        Log::Error("BuildPoseLevelScene: no template UI/PoseLevelCanvas; the level has no screens");
+    }
+}
+}  // namespace
+
 // The handles' canvas: the templates the rig copies, the guide hand and the guide objects.
 void BuildAnchorCanvas(BuildContext& context)
 {
@@ -200,14 +208,6 @@ void BuildAnchorCanvas(BuildContext& context)
     manager.m_guideHand = Handle<GameObject>(&guide);
     manager.m_guides.emplace_back(&guide);
 }
-
-void BuildScreens(BuildContext& context)
-{
-    if (context.Instantiate("UI/PoseLevelCanvas", nullptr) == nullptr) {
-        Log::Error("BuildPoseLevelScene: no template UI/PoseLevelCanvas; the level has no screens");
-    }
-}
-}  // namespace
 
 void BuildPoseLevelScene(BuildContext& context)
 {

@@ -7,5 +7,9 @@ class BuildContext;
 // handles' canvas with its templates, the screens' canvas and the level's controller.
 void BuildPoseLevelScene(BuildContext& context);
 
+// The canvas of the rig's handles, with the templates the rig copies and the guide hand: every scene
+// that poses the dancer has one.
+void BuildAnchorCanvas(BuildContext& context);
+
 // Registers the scene "Level" for the pose levels, with the templates of its handles.
 void RegisterPoseLevelScene();

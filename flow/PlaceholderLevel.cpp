@@ -55,11 +55,6 @@ void BuildPlaceholderLevel(BuildContext& context, EGameType gameType)
 void RegisterPlaceholderLevels()
 {
     RegisterPlaceholderOf<EGameType::Take_Photo>();
-    RegisterPlaceholderOf<EGameType::Giselle>();
-    RegisterPlaceholderOf<EGameType::SwanLake>();
-    RegisterPlaceholderOf<EGameType::Romeo>();
-    RegisterPlaceholderOf<EGameType::Nutcracker>();
-    RegisterPlaceholderOf<EGameType::Cinderella>();
 }
 
 void RegisterPlaceholdersForEveryLevel()
@@ -68,6 +63,11 @@ void RegisterPlaceholdersForEveryLevel()
     RegisterPlaceholderOf<EGameType::Make_Shoe>();
     RegisterPlaceholderOf<EGameType::Rotate>();
     RegisterPlaceholderOf<EGameType::Dance>();
+    RegisterPlaceholderOf<EGameType::Giselle>();
+    RegisterPlaceholderOf<EGameType::SwanLake>();
+    RegisterPlaceholderOf<EGameType::Romeo>();
+    RegisterPlaceholderOf<EGameType::Nutcracker>();
+    RegisterPlaceholderOf<EGameType::Cinderella>();
     RegisterPlaceholderLevels();
 }
 

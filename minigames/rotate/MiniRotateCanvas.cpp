@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/Widget/TemplateUi.h"
+#include "minigames/MiniGameJoystick.h"
 #include "minigames/rotate/MiniGame_Rotate.h"
 #include "minigames/rotate/MiniRotateUI.h"
 #include "sdk/joystick/Joystick.h"
@@ -52,12 +53,8 @@ constexpr float KnobRange = 80.f;
 
 const char* const PraiseClip = "animators/rotate/praise";
 const char* const DotSprite = "UI/PoseLevel/anchor_dot";
-const char* const RingSprite = "UI/PoseLevel/anchor_ring";
 constexpr Vector2 BackButtonPosition{-290.f, 570.f};
 constexpr Color BarBackground{0.16f, 0.1f, 0.22f, 0.7f};
-constexpr Color RingColor{1.f, 1.f, 1.f, 0.75f};
-constexpr Color KnobColor{1.f, 0.45f, 0.7f, 1.f};
-constexpr Color Clear{1.f, 1.f, 1.f, 0.f};
 
 // A round mark of the top bar: grey while to hit, gold once hit.
 Image& Dot(Transform& parent, std::string name, const Color& color, Vector2 position, float size)
@@ -111,20 +108,9 @@ void BuildTexts(MiniRotateUI& screen, Transform& canvas)
 
 void BuildJoystick(BuildContext& context, MiniRotateUI& screen, Transform& canvas)
 {
-    ::Image& ring = context.Ui().Image(canvas, "JoystickPos", Resources::Load<Sprite>(RingSprite), Vector2(RingSize));
-    ring.SetColor(RingColor);
-    ring.SetRaycastTarget(false);
-    ring.GetRectTransform()->SetAnchoredPosition(JoystickCentre);
-    screen.joystickPos = Handle<RectTransform>(ring.GetRectTransform());
-
-    Image& area = TemplateUi::Box(canvas, "Joystick", Clear, JoystickCentre, Vector2(JoystickArea));
-    area.SetRaycastTarget(true);
-    Joystick& joystick = area.GetGameObject().AddComponent<Joystick>();
-    joystick.m_range = KnobRange;
-    ::Image& knob = context.Ui().Image(area.GetTransform(), "Handle", Resources::Load<Sprite>(DotSprite), Vector2(KnobSize));
-    knob.SetColor(KnobColor);
-    knob.SetRaycastTarget(false);
-    screen.joystick = Handle<Joystick>(joystick);
+    const MiniGameJoystick::Parts stick = MiniGameJoystick::Build(context, canvas, {JoystickCentre, RingSize, KnobSize, JoystickArea, KnobRange});
+    screen.joystickPos = Handle<RectTransform>(stick.ring);
+    screen.joystick = Handle<Joystick>(stick.joystick);
 }
 
 void BuildLosePanel(MiniRotateUI& screen, Transform& canvas)

@@ -33,33 +33,6 @@ const std::vector<Vector3> MarkPositions{{-0.8f, 0.f, -0.9f}, {0.65f, 0.f, -1.1f
 const Vector3 SingleMark{0.f, 0.f, -0.8f};
 const Vector3 SingleMarkStart{0.f, 0.f, 0.9f};
 
-// The mark: a ring the size she must stop within on a wider glow, and a pointer on its rim that
-// turns towards her.
-constexpr float MarkRadius = 0.1f;
-constexpr float GlowRadius = 0.2f;
-constexpr float PointerRadius = 0.06f;
-constexpr float PointerLength = 0.14f;
-constexpr float PointerDistance = 0.3f;
-constexpr float MarkLift = 0.006f;  // above the floor, so the floor never hides it
-constexpr Color MarkColor{1.f, 0.8f, 0.2f, 1.f};
-constexpr Color GlowColor{1.f, 0.45f, 0.7f, 1.f};
-
-std::shared_ptr<Material> UnlitMaterial(const std::string& name, const Color& color)
-{
-    auto material = std::make_shared<Material>("Unlit", name);
-    material->SetColor(color);
-    return material;
-}
-
-GameObject& AddShape(BuildContext& context, const std::string& name, Transform& parent, Mesh mesh, const Color& color)
-{
-    GameObject& shape = context.Create(name, &parent);
-    MeshRenderer& renderer = shape.AddComponent<MeshRenderer>();
-    renderer.SetMesh(std::make_shared<Mesh>(std::move(mesh)));
-    renderer.SetSharedMaterial(UnlitMaterial(name, color));
-    return shape;
-}
-
 // The mark's root moves onto the chosen mark; the target is the point she must reach.
 void BuildMark(BuildContext& context, MiniGame_Rotate& game)
 {
@@ -67,17 +40,7 @@ void BuildMark(BuildContext& context, MiniGame_Rotate& game)
     GameObject& target = context.Create("Target", &root.GetTransform());
     GameObject& goal = context.Create("Goal", &root.GetTransform());
     Transform& g = goal.GetTransform();
-    const Quaternion flat = Quat::Euler(90.f, 0.f, 0.f);  // discs face up, the pointer lies along +z
-    GameObject& glow = AddShape(context, "Glow", g, MeshBuilder::Disc(GlowRadius, 32), GlowColor);
-    glow.GetTransform().SetLocalPosition(Vector3(0.f, MarkLift, 0.f));
-    glow.GetTransform().SetLocalRotation(flat);
-    GameObject& ring = AddShape(context, "Mark", g, MeshBuilder::Disc(MarkRadius, 32), MarkColor);
-    ring.GetTransform().SetLocalPosition(Vector3(0.f, MarkLift * 2.f, 0.f));
-    ring.GetTransform().SetLocalRotation(flat);
-    // On the rim that faces her, pointing into the mark.
-    GameObject& pointer = AddShape(context, "Pointer", g, MeshBuilder::Cone(PointerRadius, PointerLength), MarkColor);
-    pointer.GetTransform().SetLocalPosition(Vector3(0.f, MarkLift * 2.f, -PointerDistance));
-    pointer.GetTransform().SetLocalRotation(flat);
+    MiniGameStage::BuildFloorMark(context, g, MiniGameStage::FloorMark{});
     game.target = Handle<Transform>(target.GetTransform());
     game.goal = Handle<Transform>(g);
 }

@@ -112,8 +112,15 @@ def leotard(rel, colour):
         (band, dark),
     ], lift=0.14)
 
+def show_arrow():
+    """The walk's pointer to the floor mark, in white for the screen to tint: it points down, and
+    the screen turns it towards the mark."""
+    shape = [(0.5, 0.04), (0.92, 0.48), (0.66, 0.48), (0.66, 0.96), (0.34, 0.96), (0.34, 0.48), (0.08, 0.48)]
+    paint('UI/BigShow/arrow.png', (96, 96), [(lambda x, y: polygon(x, y, shape), WHITE)])
+
 if __name__ == '__main__':
     icons()
+    show_arrow()
     # The audition's outfits, in their item models' colours (tools/outfitgen).
     leotard('UI/Audition/cloth_039.png', '#f29ac0')
     leotard('UI/Audition/cloth_038.png', '#4a78d8')

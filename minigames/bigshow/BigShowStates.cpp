@@ -1,0 +1,10 @@
+#include "minigames/bigshow/BigShowStates.h"
+
+#include "minigames/bigshow/BigShowMoveState.h"
+#include "minigames/bigshow/BigShowStartState.h"
+
+void RegisterBigShowStates()
+{
+    RegisterBigShowState<BigShowStartState>();
+    RegisterBigShowState<BigShowMoveState>();
+}

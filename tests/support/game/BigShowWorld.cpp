@@ -1,0 +1,138 @@
+#include "support/game/BigShowWorld.h"
+
+#include "support/game/MiniGameLaunch.h"
+
+#include "engine/input/InputInjector.h"
+#include "engine/input/ScreenPointOf.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "minigames/bigshow/BigShowLevel.h"
+#include "minigames/bigshow/BigShowModel.h"
+#include "minigames/bigshow/BigShowMoveUI.h"
+#include "minigames/bigshow/BigShowStartUI.h"
+#include "engine/ui/Button.h"
+#include "sdk/joystick/Joystick.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+constexpr float StepPerFrame = BigShowModel::MOVE_RATIO / 60.f;
+constexpr float ArrivedWithin = 0.1f;  // inside the arrival reach of sqrt(0.05)
+constexpr int MaxWalkTries = 12;
+
+float FloorDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+BigShowMoveUI* WalkScreen()
+{
+    GameObject* root = BigShowLevel::Instance()->GetRootByShowType(EBigShowType::Move);
+    return root != nullptr ? root->GetComponentInChildren<BigShowMoveUI>(true) : nullptr;
+}
+}  // namespace
+
+BigShowWorld::BigShowWorld(int level, bool rendering) : m_world(LaunchGameOnLevel(level, rendering)) {}
+
+BigShowWorld::~BigShowWorld() = default;
+
+BigShowLevel& BigShowWorld::Level() { return *BigShowLevel::Instance(); }
+
+BigShowModel& BigShowWorld::Performer() { return *Level().GetBigShowModel(); }
+
+EBigShowType BigShowWorld::Stage() { return Level().GetStateMachine()->GetCurrentState(); }
+
+bool BigShowWorld::StepUntilStartScreen(int maxFrames)
+{
+    return StepUntilLevelReady(
+        *m_world,
+        [] {
+            const BigShowLevel* level = BigShowLevel::Instance();
+            return level != nullptr && !level->GetGameObject().IsPendingDestroy() && level->GetBigShowModel() != nullptr &&
+                   level->GetStateMachine() != nullptr && Stage() == EBigShowType::Start;
+        },
+        maxFrames);
+}
+
+bool BigShowWorld::TapStart()
+{
+    GameObject* root = Level().GetRootByShowType(EBigShowType::Start);
+    BigShowStartUI* screen = root != nullptr ? root->GetComponentInChildren<BigShowStartUI>(true) : nullptr;
+    if (screen == nullptr || !screen->m_startButton) {
+        ADD_FAILURE() << "BigShowWorld->TapStart: no start button";
+        return false;
+    }
+    const auto point = ScreenPointOf(screen->m_startButton->GetGameObject());
+    if (!point) {
+        ADD_FAILURE() << "BigShowWorld->TapStart: the start button is not on the screen";
+        return false;
+    }
+    m_world->Input().Tap(*point);
+    return StepUntilStage(EBigShowType::Move, 60);
+}
+
+bool BigShowWorld::StepUntilStage(EBigShowType type, int maxFrames)
+{
+    return m_world->StepUntil([type] { return BigShowLevel::Instance() != nullptr && Stage() == type; }, maxFrames);
+}
+
+Vector2 BigShowWorld::StickCentre() const
+{
+    const BigShowMoveUI* screen = WalkScreen();
+    return screen != nullptr && screen->joystick ? ScreenPointOf(screen->joystick->GetGameObject()).value_or(Vector2(0.f))
+                                                 : Vector2(0.f);
+}
+
+// The walk camera looks up the stage, so the stick's right walks her to the world's -x and its up
+// walks her upstage, to -z.
+void BigShowWorld::HoldStick(Vector2 floorDirection, int frames)
+{
+    InputInjector& input = m_world->Input();
+    const Vector2 centre = StickCentre();
+    if (!m_held) {
+        input.PointerDown(0, centre);
+        m_held = true;
+        m_finger = centre;
+    }
+    const float length = std::hypot(floorDirection.x, floorDirection.y);
+    if (length > 0.f) {
+        const Vector2 stick = Vector2(-floorDirection.x, -floorDirection.y) / length;
+        const float reach = WalkScreen()->joystick->m_range;
+        m_finger = centre + stick * reach;
+        input.PointerMove(0, centre + stick * (reach * 0.5f));  // past the drag threshold first
+        input.PointerMove(0, m_finger);
+    }
+    m_world->Step(frames);
+}
+
+void BigShowWorld::Release()
+{
+    if (!m_held) {
+        return;
+    }
+    m_world->Input().PointerUp(0, m_finger);
+    m_held = false;
+    m_world->Step();
+}
+
+bool BigShowWorld::WalkToMark()
+{
+    const Transform* goal = Level().GetGoal();
+    if (goal == nullptr || Stage() != EBigShowType::Move) {
+        ADD_FAILURE() << "BigShowWorld->WalkToMark: no walk with a mark runs";
+        return false;
+    }
+    const Vector3 mark = goal->GetPosition();
+    for (int tries = 0; tries < MaxWalkTries && Stage() == EBigShowType::Move; ++tries) {
+        const Vector3 at = Performer().GetTransform().GetPosition();
+        const float distance = FloorDistance(at, mark);
+        const int frames = distance > ArrivedWithin ? std::max(1, static_cast<int>(std::floor(distance / StepPerFrame))) : 1;
+        HoldStick(distance > ArrivedWithin ? Vector2(mark.x - at.x, mark.z - at.z) : Vector2(0.f), frames);
+        Release();
+        if (m_world->StepUntil([] { return Stage() != EBigShowType::Move; }, 90)) {
+            return true;
+        }
+    }
+    ADD_FAILURE() << "BigShowWorld->WalkToMark: she stops " << FloorDistance(Performer().GetTransform().GetPosition(), mark)
+                  << " from the mark";
+    return false;
+}

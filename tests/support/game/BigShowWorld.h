@@ -1,0 +1,47 @@
+#pragma once
+#include "support/TestWorld.h"
+
+#include "services/config/ConfigAssetEnums.h"
+
+#include <memory>
+
+class BigShowLevel;
+class BigShowModel;
+class Transform;
+
+// The game started from its first scene on the shipped content and file preferences, launched on
+// a staged ballet level and played through the screen: the start tap, the joystick walks to the
+// floor marks and the handle drags of the poses.
+class BigShowWorld {
+public:
+    explicit BigShowWorld(int level, bool rendering = false);
+    ~BigShowWorld();
+    BigShowWorld(const BigShowWorld&) = delete;
+    BigShowWorld& operator=(const BigShowWorld&) = delete;
+
+    TestWorld& World() { return *m_world; }
+    [[nodiscard]] static BigShowLevel& Level();
+    [[nodiscard]] static BigShowModel& Performer();
+    [[nodiscard]] static EBigShowType Stage();
+
+    // Steps until the show waits at its start screen and the loading screen is gone.
+    bool StepUntilStartScreen(int maxFrames = 900);
+    // Taps the start button and steps until the first walk runs.
+    bool TapStart();
+    // Holds the joystick pushed so that she walks along the floor direction (x, z) for `frames`
+    // frames, or held still when the direction is zero; the finger stays down until Release.
+    void HoldStick(Vector2 floorDirection, int frames);
+    void Release();
+    // Walks her onto the current floor mark with joystick drags and steps until the walk has ended
+    // and the next stage runs; false when she does not get there.
+    bool WalkToMark();
+    // Steps until the stage of `type` runs; false on timeout.
+    bool StepUntilStage(EBigShowType type, int maxFrames = 600);
+
+private:
+    [[nodiscard]] Vector2 StickCentre() const;
+
+    std::unique_ptr<TestWorld> m_world;
+    bool m_held = false;
+    Vector2 m_finger{0.f};
+};
