@@ -1,5 +1,7 @@
 #include "minigames/bigshow/BigShowStates.h"
 
+#include "minigames/bigshow/BigShowDanceState.h"
+#include "minigames/bigshow/BigShowFinalState.h"
 #include "minigames/bigshow/BigShowMoveState.h"
 #include "minigames/bigshow/BigShowStartState.h"
 
@@ -7,4 +9,6 @@ void RegisterBigShowStates()
 {
     RegisterBigShowState<BigShowStartState>();
     RegisterBigShowState<BigShowMoveState>();
+    RegisterBigShowState<BigShowDanceState>();
+    RegisterBigShowState<BigShowFinalState>();
 }
