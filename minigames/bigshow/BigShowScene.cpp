@@ -19,6 +19,7 @@
 #include "minigames/bigshow/BigShowLevel.h"
 #include "minigames/bigshow/BigShowMoveCanvas.h"
 #include "minigames/bigshow/BigShowPose.h"
+#include "minigames/bigshow/BigShowPoseCanvas.h"
 #include "minigames/bigshow/BigShowStartCanvas.h"
 #include "minigames/bigshow/BigShowStates.h"
 
@@ -117,6 +118,7 @@ void BuildRoots(BuildContext& context, BigShowLevel& level, const char* title)
     Camera& poseCamera = AddStageCamera(context, pose.GetTransform(), front, StageCameraPitch);
     // The rig's drags and handles follow the flagged camera: only the pose stage's.
     poseCamera.GetGameObject().AddComponent<MainCameraFlag>();
+    BuildBigShowPoseStage(context, pose.GetTransform());
 
     GameObject& dance = AddStageRoot(context, level, EBigShowType::Dance, "DanceRoot");
     AddStageCamera(context, dance.GetTransform(), front, StageCameraPitch);

@@ -1,6 +1,7 @@
 #include "ClipCatalogue.h"
 
 #include "MusicComposer.h"
+#include "Xorshift.h"
 
 #include <array>
 #include <string>
@@ -176,6 +177,40 @@ Synth MusicWaltz() { return MusicComposer::Compose({.tonic = 72, .beatsPerBar = 
 Synth MusicGentle() { return MusicComposer::Compose({.tonic = 77, .beatsPerBar = 4, .beatsPerMinute = 96.f, .bars = 36, .seed = 23, .chordsA = {0, 4, 5, 3}, .chordsB = {1, 4, 0, 5}, .brokenChords = true}, Rate); }
 Synth MusicDance() { return MusicComposer::Compose({.tonic = 79, .beatsPerBar = 4, .beatsPerMinute = 120.f, .bars = 32, .seed = 37, .chordsA = {0, 3, 4, 0}, .chordsB = {5, 3, 1, 4}, .brokenChords = true}, Rate); }
 
+// The staged ballets: each opens to its own theme and closes to a shorter, brighter finale.
+Synth ShowMusic(int tonic, bool minor, int beatsPerBar, float beatsPerMinute, int bars, std::uint32_t seed, bool broken)
+{
+    return MusicComposer::Compose({.tonic = tonic, .minor = minor, .beatsPerBar = beatsPerBar, .beatsPerMinute = beatsPerMinute,
+                                   .bars = bars, .seed = seed, .chordsA = {0, 3, 4, 0}, .chordsB = {5, 3, 1, 4},
+                                   .brokenChords = broken},
+                                  Rate);
+}
+
+// An audience: many claps scattered over the clip, thinning out at its end.
+Synth Applause(float seconds, std::uint32_t seed)
+{
+    Synth synth(Rate, seconds + 0.2f);
+    Xorshift random(seed);
+    const int claps = static_cast<int>(seconds * 60.f);
+    for (int i = 0; i < claps; ++i) {
+        const float share = static_cast<float>(random.Next() % 1000u) / 1000.f;
+        const float at = seconds * share * share;  // denser at the start
+        synth.AddNoise(at, 0.03f, 0.25f, 60.f, 0.3f);
+    }
+    synth.Normalise(0.6f);
+    return synth;
+}
+
+// An audience that cheers: a rising murmur over the applause.
+Synth Cheer()
+{
+    Synth synth = Applause(2.5f, 7u);
+    synth.AddNoise(0.f, 2.2f, 0.2f, 0.8f, 0.9f);
+    synth.AddTone(0.2f, {.frequency = 520.f, .seconds = 0.5f, .gain = 0.08f, .wave = EWave::Triangle, .attack = 0.1f, .release = 0.3f, .glideTo = 780.f});
+    synth.Normalise(0.6f);
+    return synth;
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> ClipCatalogue::All()
@@ -204,6 +239,18 @@ std::vector<ClipRecipe> ClipCatalogue::All()
         {"bg_music_01", MusicWaltz},
         {"bg_music_02", MusicGentle},
         {"minigame_music", MusicDance},
+        {"bigshow_giselle_start", [] { return ShowMusic(69, true, 3, 80.f, 24, 101u, false); }},
+        {"bigshow_giselle_end", [] { return ShowMusic(76, false, 3, 92.f, 16, 102u, true); }},
+        {"bigshow_swanlake_start", [] { return ShowMusic(71, true, 4, 72.f, 24, 103u, true); }},
+        {"bigshow_swanlake_end", [] { return ShowMusic(78, false, 4, 100.f, 16, 104u, true); }},
+        {"bigshow_romeo_start", [] { return ShowMusic(67, true, 4, 88.f, 24, 105u, false); }},
+        {"bigshow_romeo_end", [] { return ShowMusic(74, false, 4, 104.f, 16, 106u, true); }},
+        {"bigshow_nutcracker_start", [] { return ShowMusic(72, false, 2, 112.f, 24, 107u, true); }},
+        {"bigshow_nutcracker_end", [] { return ShowMusic(79, false, 2, 120.f, 16, 108u, true); }},
+        {"bigshow_cinderella_start", [] { return ShowMusic(74, false, 3, 96.f, 24, 109u, false); }},
+        {"bigshow_cinderella_end", [] { return ShowMusic(81, false, 3, 108.f, 16, 110u, true); }},
+        {"crowd_applause", [] { return Applause(3.f, 5u); }},
+        {"crowd_cheer", Cheer},
     };
     for (int number = 1; number <= 9; ++number) {
         clips.push_back({"pop (" + std::to_string(number) + ")", [number] { return Pop(number); }});

@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+import bigshow
 import dance
 import pirouette
 import rig
@@ -244,6 +245,10 @@ def main():
         write(os.path.join(root, dance.FOLDER, name + ".anim.json"), clip)
     write(os.path.join(root, dance.FOLDER, "dance.controller.json"), dance.CONTROLLER)
     write(os.path.join(root, dance.FOLDER, "flash.controller.json"), dance.FLASH_CONTROLLER)
+    for name, (wrap, keys) in bigshow.clips(ground, moved).items():
+        write(os.path.join(root, bigshow.FOLDER, name + ".anim.json"), clip_json(name, keys, bigshow.FRAME_RATE, wrap))
+    for path, controller in bigshow.controllers().items():
+        write(os.path.join(root, path + ".controller.json"), controller)
 
 
 if __name__ == "__main__":

@@ -9,4 +9,8 @@ TEST(BigShowPlayThrough, SmokeStartAndWalk)
     ASSERT_TRUE(show.StepUntilStartScreen());
     ASSERT_TRUE(show.TapStart());
     ASSERT_TRUE(show.WalkToMark());
+    ASSERT_EQ(BigShowWorld::Stage(), EBigShowType::Pose);
+    ASSERT_TRUE(show.PoseByDrags());
+    ASSERT_TRUE(show.WalkToMark());
+    ASSERT_TRUE(show.PoseByDrags());
 }

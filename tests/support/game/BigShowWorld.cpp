@@ -1,14 +1,20 @@
 #include "support/game/BigShowWorld.h"
 
+#include "support/game/HandleDrags.h"
 #include "support/game/MiniGameLaunch.h"
 
 #include "engine/input/InputInjector.h"
 #include "engine/input/ScreenPointOf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
+#include "dancer/AnchorCtlUI.h"
+#include "dancer/IKRootBase.h"
 #include "minigames/bigshow/BigShowLevel.h"
 #include "minigames/bigshow/BigShowModel.h"
 #include "minigames/bigshow/BigShowMoveUI.h"
+#include "minigames/bigshow/BigShowPoseState.h"
+#include "minigames/bigshow/BigShowPoseUI.h"
 #include "minigames/bigshow/BigShowStartUI.h"
 #include "engine/ui/Button.h"
 #include "sdk/joystick/Joystick.h"
@@ -23,6 +29,20 @@ constexpr float ArrivedWithin = 0.1f;  // inside the arrival reach of sqrt(0.05)
 constexpr int MaxWalkTries = 12;
 
 float FloorDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+std::vector<HandleDrags::PosedDancer> PosedPerformer()
+{
+    BigShowModel* model = BigShowLevel::Instance()->GetBigShowModel();
+    if (model == nullptr || model->TargetPose() == nullptr) {
+        return {};
+    }
+    return {{model->GetCharacter(), model->TargetPose()}};
+}
+
+BigShowPoseState* PoseStage()
+{
+    return static_cast<BigShowPoseState*>(BigShowLevel::Instance()->GetState(EBigShowType::Pose).get());
+}
 
 BigShowMoveUI* WalkScreen()
 {
@@ -135,4 +155,42 @@ bool BigShowWorld::WalkToMark()
     ADD_FAILURE() << "BigShowWorld->WalkToMark: she stops " << FloorDistance(Performer().GetTransform().GetPosition(), mark)
                   << " from the mark";
     return false;
+}
+
+bool BigShowWorld::StepUntilHandlesShown(int maxFrames)
+{
+    const auto ready = [] {
+        const BigShowPoseState* pose = Stage() == EBigShowType::Pose ? PoseStage() : nullptr;
+        const BigShowPoseUI* ui = pose != nullptr ? pose->GetUI() : nullptr;
+        if (ui == nullptr || !ui->m_poseRoot || !ui->m_poseRoot->IsActiveInHierarchy()) {
+            return false;
+        }
+        const GameObject& panel = *ui->m_poseRoot;
+        const std::vector<IKRootBase*> targets = HandleDrags::DraggableTargets(PosedPerformer());
+        return !Tween::IsTweening(panel.GetTransform()) && panel.GetTransform().GetLocalScale().x == 1.f && !targets.empty() &&
+               !targets.front()->CtlUI()->IsDragDisabled();
+    };
+    if (m_world->StepUntil(ready, maxFrames)) {
+        return true;
+    }
+    ADD_FAILURE() << "BigShowWorld->StepUntilHandlesShown: the pose never took drags";
+    return false;
+}
+
+void BigShowWorld::DragAllToGoals() { HandleDrags::DragAllToGoals(*m_world, PosedPerformer()); }
+
+bool BigShowWorld::PoseByDrags(int attempts)
+{
+    if (!StepUntilHandlesShown()) {
+        return false;
+    }
+    for (int i = 0; i < attempts && !PoseStage()->IsEnd(); ++i) {
+        DragAllToGoals();
+        m_world->Step(2);
+    }
+    if (!PoseStage()->IsEnd()) {
+        ADD_FAILURE() << "BigShowWorld->PoseByDrags: the match stays at " << Performer().CheckPoseProgress();
+        return false;
+    }
+    return m_world->StepUntil([] { return Stage() != EBigShowType::Pose; }, 900);
 }

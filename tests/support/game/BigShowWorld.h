@@ -35,6 +35,14 @@ public:
     // Walks her onto the current floor mark with joystick drags and steps until the walk has ended
     // and the next stage runs; false when she does not get there.
     bool WalkToMark();
+    // Steps until the pose in play takes drags: the handles are shown and the thumbnail is back in
+    // its corner; false on timeout.
+    bool StepUntilHandlesShown(int maxFrames = 600);
+    // Drags every handle of the performer onto the goal of the target pose.
+    void DragAllToGoals();
+    // Poses her by handle drags until the pose ends (a full match), then steps until the next
+    // stage runs; false when the pose does not end.
+    bool PoseByDrags(int attempts = 3);
     // Steps until the stage of `type` runs; false on timeout.
     bool StepUntilStage(EBigShowType type, int maxFrames = 600);
 

@@ -1,5 +1,6 @@
 #include "support/game/PoseLevelWorld.h"
 
+#include "support/game/HandleDrags.h"
 #include "support/game/LevelEndAnswers.h"
 #include "support/game/SavedLevel.h"
 
@@ -47,36 +48,20 @@ TestWorldOptions FreshInstallOptions(bool rendering)
     return options;
 }
 
-// The bone of the target figure that each anchor node stands for.
-const std::string& BoneOf(const IKRootBase& target)
-{
-    static const std::map<std::string, std::string, std::less<>> bones{
-        {"leftFoot", "Bip001 L Foot"}, {"rightFoot", "Bip001 R Foot"}, {"leftHand", "Bip001 L Hand"},
-        {"rightHand", "Bip001 R Hand"}, {"head", "Bip001 Head"},       {"pelvis", "Bip001 Pelvis"}};
-    return bones.at(target.GetGameObject().GetName());
-}
-
 using LevelEndAnswers::IsOnScreen;
 
-// The six anchors of a dancer, the pelvis first.
-std::array<IKRootBase*, 6> AnchorsOf(const Character& dancer)
+// The level's posable dancers with the figures of their target poses.
+std::vector<HandleDrags::PosedDancer> PosedDancers()
 {
-    return {dancer.GetPelvisFlag(),     dancer.GetHeadFlag(),     dancer.GetLeftFootFlag(),
-            dancer.GetRightFootFlag(), dancer.GetLeftHandFlag(), dancer.GetRightHandFlag()};
-}
-
-// The dancer whose anchor the target is.
-const Character* OwnerOf(const IKRootBase& target)
-{
-    const Character* second = PoseLevel::Instance()->CouplePoseController();
-    if (second != nullptr) {
-        for (const IKRootBase* own : AnchorsOf(*second)) {
-            if (own == &target) {
-                return second;
-            }
-        }
+    std::vector<HandleDrags::PosedDancer> dancers;
+    PoseLevel* level = PoseLevel::Instance();
+    if (level->GirlPoseController() != nullptr) {
+        dancers.push_back({level->GirlPoseController(), level->TargetPose()});
     }
-    return PoseLevel::Instance()->GirlPoseController();
+    if (level->CouplePoseController() != nullptr) {
+        dancers.push_back({level->CouplePoseController(), level->CoupleTargetPose()});
+    }
+    return dancers;
 }
 
 }  // namespace
@@ -125,21 +110,7 @@ void PoseLevelWorld::TapStart()
     m_world->StepUntil([] { return UIManager::Instance()->GameUI()->GetGameObject().IsActiveInHierarchy(); }, 10);
 }
 
-std::vector<IKRootBase*> PoseLevelWorld::DraggableTargets()
-{
-    std::vector<IKRootBase*> targets;
-    for (Character* dancer : {Level()->GirlPoseController(), Level()->CouplePoseController()}) {
-        if (dancer == nullptr) {
-            continue;
-        }
-        for (IKRootBase* target : AnchorsOf(*dancer)) {
-            if (target != nullptr && !target->m_isIgnore && target->CtlUI() != nullptr && target->CtlUI()->IsShown()) {
-                targets.push_back(target);
-            }
-        }
-    }
-    return targets;
-}
+std::vector<IKRootBase*> PoseLevelWorld::DraggableTargets() { return HandleDrags::DraggableTargets(PosedDancers()); }
 
 bool PoseLevelWorld::StepUntilHandlesShown(int maxFrames)
 {
@@ -163,81 +134,23 @@ bool PoseLevelWorld::StepUntilHandlesShown(int maxFrames)
     return false;
 }
 
-// The goal of a limb or the head is the target figure's offset of that bone from its pelvis,
-// carried to the pelvis node; the pelvis's goal is the target figure's pelvis; all in the plane.
 Vector2 PoseLevelWorld::GoalOnScreen(const IKRootBase& target)
 {
-    const Character* dancer = OwnerOf(target);
-    GameObject& figure = dancer == Level()->CouplePoseController() ? *Level()->CoupleTargetPose() : *Level()->TargetPose();
-    const Plane& plane = dancer->GetPlane();
-    const Vector3 endPelvis = plane.ClosestPoint(FindDescendant(figure.GetTransform(), "Bip001 Pelvis")->GetPosition());
-    Vector3 goal = endPelvis;
-    if (&target != static_cast<const IKRootBase*>(dancer->GetPelvisFlag())) {
-        const Vector3 pelvisNode = plane.ClosestPoint(dancer->GetPelvisFlag()->GetTransform().GetPosition());
-        goal = pelvisNode + plane.ClosestPoint(FindDescendant(figure.GetTransform(), BoneOf(target))->GetPosition()) - endPelvis;
-    }
-    const Vector3 screen = MainCameraFlag::Instance()->GetCamera()->WorldToScreenPoint(goal);
-    return {screen.x, screen.y};
+    const std::vector<HandleDrags::PosedDancer> dancers = PosedDancers();
+    const HandleDrags::PosedDancer* owner = HandleDrags::OwnerOf(target, dancers);
+    return HandleDrags::GoalOnScreen(target, owner != nullptr ? *owner : dancers.front());
 }
 
-Vector2 PoseLevelWorld::HandleOnScreen(const IKRootBase& target)
-{
-    return ScreenPointOf(target.CtlUI()->GetGameObject()).value_or(Vector2(0.f));
-}
+Vector2 PoseLevelWorld::HandleOnScreen(const IKRootBase& target) { return HandleDrags::HandleOnScreen(target); }
 
-// A point of the handle where it is the topmost element: handles overlap where bones come close.
-std::optional<Vector2> PoseLevelWorld::PressPointOf(const IKRootBase& target)
-{
-    const Vector2 centre = HandleOnScreen(target);
-    const GameObject& handle = target.CtlUI()->GetGameObject();
-    for (float radius : {0.f, 20.f, 40.f, 55.f}) {
-        for (int step = 0; step < 8; ++step) {
-            const float angle = static_cast<float>(step) * 0.785398f;
-            const Vector2 point = centre + Vector2(std::cos(angle), std::sin(angle)) * radius;
-            const auto hits = EventSystem::Current().RaycastAll(point);
-            if (!hits.empty() && hits.front().gameObject == &handle) {
-                return point;
-            }
-        }
-    }
-    return std::nullopt;
-}
+std::optional<Vector2> PoseLevelWorld::PressPointOf(const IKRootBase& target) { return HandleDrags::PressPointOf(target); }
 
-// A press on the handle, a first move far enough to count as a drag, then even steps to the point.
 void PoseLevelWorld::DragHandle(const IKRootBase& target, Vector2 to, int frames)
 {
-    InputInjector& input = m_world->Input();
-    const auto pressed = PressPointOf(target);
-    if (!pressed) {
-        ADD_FAILURE() << "PoseLevelWorld->DragHandle: " << target.GetGameObject().GetName() << " is covered by other handles";
-        return;
-    }
-    const Vector2 from = *pressed;
-    input.PointerDown(0, from);
-    const Vector2 nudge = from + Vector2(0.f, 24.f);
-    input.PointerMove(0, nudge);
-    for (int i = 1; i <= frames; ++i) {
-        input.PointerMove(0, nudge + (to - nudge) * (static_cast<float>(i) / static_cast<float>(frames)));
-    }
-    input.PointerUp(0, to);
-    m_world->StepUntil([&input] { return input.IsIdle(); }, frames + 10);
-    m_world->Step();
+    HandleDrags::DragHandle(*m_world, target, to, frames);
 }
 
-// A handle hidden under another one waits until that one has moved away.
-void PoseLevelWorld::DragAllToGoals()
-{
-    std::vector<IKRootBase*> pending = DraggableTargets();
-    while (!pending.empty()) {
-        const auto free = std::find_if(pending.begin(), pending.end(), [](const IKRootBase* t) { return PressPointOf(*t).has_value(); });
-        if (free == pending.end()) {
-            ADD_FAILURE() << "PoseLevelWorld->DragAllToGoals: " << pending.size() << " handles stay covered";
-            return;
-        }
-        DragHandle(**free, GoalOnScreen(**free));
-        pending.erase(free);
-    }
-}
+void PoseLevelWorld::DragAllToGoals() { HandleDrags::DragAllToGoals(*m_world, PosedDancers()); }
 
 bool PoseLevelWorld::AnswerLevelEndUntil(const std::function<bool()>& done, int maxFrames)
 {
