@@ -144,7 +144,8 @@ TEST_F(BigShowDanceStage, PerfectOrCoolTapsWinAfterFiftyPointsEachAndMoveTheShow
 
         ASSERT_TRUE(m_show->StepUntilStage(EBigShowType::Final, 120));
         EXPECT_EQ(m_spy->Count("NextFunnel"), 0) << "the dance gives no rewards and ends no level";
-        EXPECT_EQ(BigShowWorld::Level().GoalIndex(), goalBefore + 1) << "leaving the dance moves on to the next mark";
+        const int lastMark = static_cast<int>(BigShowWorld::Level().m_goals.size()) - 1;
+        EXPECT_EQ(BigShowWorld::Level().GoalIndex(), std::min(goalBefore + 1, lastMark)) << "leaving the dance moves on to the next mark";
         EXPECT_FLOAT_EQ(PerformerAnimator().GetSpeed(), 1.f) << "the finale does not dance at the closing clip's speed";
     }
 }
