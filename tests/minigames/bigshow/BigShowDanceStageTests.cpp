@@ -14,9 +14,9 @@
 #include "support/game/BigShowStages.h"
 #include "support/game/BigShowWorld.h"
 #include "support/game/DanceTaps.h"
-#include "support/game/EventSpy.h"
 #include "support/game/LevelEndAnswers.h"
 #include "support/game/LevelOutcome.h"
+#include "support/game/StartedShowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -55,25 +55,14 @@ Animator& PerformerAnimator() { return *BigShowWorld::Performer().GetAnimator();
 bool FailPanelShown() { return Shown(DanceUI().m_noThanks) && Shown(DanceUI().m_RvReJump); }
 
 // A Giselle show moved on to its dance stage, with the event hub watched.
-class BigShowDanceStage : public ::testing::Test {
+class BigShowDanceStage : public StartedShowTest {
 protected:
-    void SetUp() override { Launch(GiselleLevel); }
-    void Launch(int level)
+    void SetUp() override { LaunchToDance(GiselleLevel); }
+    void LaunchToDance(int level)
     {
-        m_spy.reset();
-        m_show.reset();  // one engine at a time
-        m_show = std::make_unique<BigShowWorld>(level);
-        ASSERT_TRUE(m_show->StepUntilStartScreen());
-        ASSERT_TRUE(m_show->TapStart());
+        Launch(level);
         ASSERT_TRUE(BigShowStages::SkipToStage(*m_show, EBigShowType::Dance));
-        m_spy = std::make_unique<EventSpy>();
     }
-    void TearDown() override
-    {
-        m_spy.reset();
-        m_show.reset();
-    }
-    TestWorld& World() { return m_show->World(); }
 
     // Taps every circle at `scale` until the dance is over; the number of circles tapped.
     int TapEveryCircleAt(float scale)
@@ -99,9 +88,6 @@ protected:
         const auto& lines = m_show->World().Log().Lines();
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.text.rfind("Click : ", 0) == 0; }));
     }
-
-    std::unique_ptr<BigShowWorld> m_show;
-    std::unique_ptr<EventSpy> m_spy;
 };
 }  // namespace
 
@@ -117,7 +103,7 @@ TEST_F(BigShowDanceStage, PerfectOrCoolTapsWinAfterFiftyPointsEachAndMoveTheShow
     for (const Case c : {Case{GiselleLevel, PerfectTap}, Case{RomeoLevel, CoolTap}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " scale " << c.scale);
         if (c.level != GiselleLevel) {
-            Launch(c.level);
+            LaunchToDance(c.level);
         }
         const float scale = c.scale;
         const std::string music = LevelFunnelMgr::Instance()->AudioName();

@@ -21,9 +21,9 @@
 #include "services/player/PlayerDataMgr.h"
 #include "support/game/BigShowStages.h"
 #include "support/game/BigShowWorld.h"
-#include "support/game/EventSpy.h"
 #include "support/game/LevelEndAnswers.h"
 #include "support/game/LevelOutcome.h"
+#include "support/game/StartedShowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -49,25 +49,13 @@ bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 
 LevelFunnels_Data Row(int level) { return *LevelFunnelMgr::Instance()->GetLevelFunnelsByLevel(level); }
 
-// A started show, with the event hub watched.
-class BigShowFinale : public ::testing::Test {
+class BigShowFinale : public StartedShowTest {
 protected:
-    void Launch(int level)
-    {
-        m_spy.reset();
-        m_show.reset();  // one engine at a time
-        m_show = std::make_unique<BigShowWorld>(level);
-        ASSERT_TRUE(m_show->StepUntilStartScreen());
-        ASSERT_TRUE(m_show->TapStart());
-        m_spy = std::make_unique<EventSpy>();
-    }
     void TearDown() override
     {
         BigShowPoseState::m_originPos = Vector3(0.f);
-        m_spy.reset();
-        m_show.reset();
+        StartedShowTest::TearDown();
     }
-    TestWorld& World() { return m_show->World(); }
     // The finale from the debug command, with the entry of the stage that runs.
     void AutoComplete()
     {
@@ -75,9 +63,6 @@ protected:
         World().Step();
         ASSERT_EQ(BigShowWorld::Stage(), EBigShowType::Final);
     }
-
-    std::unique_ptr<BigShowWorld> m_show;
-    std::unique_ptr<EventSpy> m_spy;
 };
 }  // namespace
 
