@@ -20,7 +20,8 @@
 
 namespace {
 constexpr int CanvasSortingOrder = -10;
-constexpr Vector2 SkipButtonPosition{280.f, 580.f};
+// Top left: the coin display takes the top right once the gift box opens.
+constexpr Vector2 SkipButtonPosition{-280.f, 580.f};
 constexpr Vector2 SkipButtonSize{130.f, 80.f};
 
 // The gift box: the box in the middle, the reward rising above it with its name below, the
@@ -41,6 +42,9 @@ constexpr Vector2 CoinAmountSize{200.f, 110.f};
 constexpr int CoinFontSize = 80;
 constexpr Vector2 ButtonPosition{0.f, -470.f};
 constexpr Vector2 ButtonSize{320.f, 110.f};
+
+// Dark enough that the stage behind does not compete with the reward.
+constexpr Color BackdropColor{0.08f, 0.04f, 0.12f, 0.86f};
 
 const char* const BoxSprite = "UI/DailyReward/gift_big";
 const char* const RaysSprite = "UI/DailyReward/rays";
@@ -81,7 +85,7 @@ void BuildCoinPage(BuildContext& context, BigShowGiftBoxUI& box, Transform& pane
 
 BigShowGiftBoxUI& BuildGiftBox(BuildContext& context, Transform& root)
 {
-    Image& backdrop = TemplateUi::Backdrop(root, "GiftBox", TemplateUi::Dim);
+    Image& backdrop = TemplateUi::Backdrop(root, "GiftBox", BackdropColor);
     GameObject& panel = backdrop.GetGameObject();
     panel.SetActive(false);  // the finale opens it; opening it starts its pages
     BigShowGiftBoxUI& box = panel.AddComponent<BigShowGiftBoxUI>();

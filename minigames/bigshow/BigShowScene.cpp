@@ -35,6 +35,9 @@ const Vector3 WalkCameraOffset{0.f, 2.3f, 4.2f};
 constexpr float WalkCameraPitch = 16.f;
 const Vector3 StageCameraOffset{0.f, 1.1f, 3.4f};  // the other stages film her from the front
 constexpr float StageCameraPitch = 8.f;
+// The dance films her whole leap from further off, between the score bar above and the tap button below.
+const Vector3 DanceCameraOffset{0.f, 1.45f, 6.2f};
+constexpr float DanceCameraPitch = 4.f;
 constexpr float FieldOfView = 40.f;
 // The rig's drag targets stay between the floor and a raised arm.
 const Vector4 DragBand{0.f, 0.f, 0.05f, 2.2f};
@@ -121,7 +124,7 @@ void BuildRoots(BuildContext& context, BigShowLevel& level, const char* title)
     BuildBigShowPoseStage(context, pose.GetTransform());
 
     GameObject& dance = AddStageRoot(context, level, EBigShowType::Dance, "DanceRoot");
-    AddStageCamera(context, dance.GetTransform(), front, StageCameraPitch);
+    AddStageCamera(context, dance.GetTransform(), DanceCameraOffset, DanceCameraPitch);
     BuildBigShowDanceCanvas(context, dance.GetTransform());
 
     GameObject& final = AddStageRoot(context, level, EBigShowType::Final, "FinalRoot");
