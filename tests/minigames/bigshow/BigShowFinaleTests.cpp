@@ -127,6 +127,11 @@ TEST_F(BigShowFinale, TheGiftBoxHandsOutOnePagePerKnownRewardThenTheCoins)
         SCOPED_TRACE(c.name);
         Launch(SwanLakeLevel);
         AutoComplete();
+        // The debug command keeps the walk's entry, which asks for no closing number: a 2 s bow.
+        World().StepSeconds(BigShowFinalState::BowSeconds - 0.1f);
+        EXPECT_FALSE(FinalStage().IsBowOver());
+        World().StepSeconds(0.2f);
+        EXPECT_TRUE(FinalStage().IsBowOver());
         ASSERT_TRUE(BigShowStages::AnswerEndUntil(World(), [] { return GiftBoxShown(); }, 900));
         GiftBox().m_rewardIds = c.ids;  // before the box is opened
         ASSERT_TRUE(BigShowStages::TapOpen(World()));
