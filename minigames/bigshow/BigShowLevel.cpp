@@ -37,7 +37,13 @@ std::map<EBigShowType, BigShowLevel::StateFactory>& StateFactories()
 }
 }  // namespace
 
-void BigShowLevel::RegisterStateType(EBigShowType type, StateFactory factory) { StateFactories()[type] = std::move(factory); }
+BigShowLevel::StateFactory BigShowLevel::RegisterStateType(EBigShowType type, StateFactory factory)
+{
+    StateFactory& slot = StateFactories()[type];
+    StateFactory replaced = std::move(slot);
+    slot = std::move(factory);
+    return replaced;
+}
 
 void BigShowLevel::UnregisterStateType(EBigShowType type) { StateFactories().erase(type); }
 

@@ -37,8 +37,9 @@ public:
         "BigshowFirstComplete", "BigshowSecondComplete", "BigshowThirdComplete"};
 
     // Which state object a stage type runs on. Each stage type registers its factory once at start-up
-    // (registering again replaces it); a queue entry of a type without one is logged and skipped.
-    static void RegisterStateType(EBigShowType type, StateFactory factory);
+    // (registering again replaces it, and the one it replaces is returned; empty when none); a queue
+    // entry of a type without one is logged and skipped.
+    static StateFactory RegisterStateType(EBigShowType type, StateFactory factory);
     static void UnregisterStateType(EBigShowType type);
     [[nodiscard]] static bool IsStateTypeRegistered(EBigShowType type);
 

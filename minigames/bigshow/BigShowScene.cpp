@@ -20,6 +20,7 @@
 #include "minigames/bigshow/BigShowMoveCanvas.h"
 #include "minigames/bigshow/BigShowPose.h"
 #include "minigames/bigshow/BigShowPoseCanvas.h"
+#include "minigames/bigshow/BigShowStageLight.h"
 #include "minigames/bigshow/BigShowStartCanvas.h"
 #include "minigames/bigshow/BigShowStates.h"
 
@@ -181,6 +182,7 @@ void RegisterBalletScene()
 void RegisterBigShowScenes()
 {
     RegisterBigShowStates();
+    RegisterBigShowStageLights();
     RegisterBalletScene<EGameType::Giselle>();
     RegisterBalletScene<EGameType::SwanLake>();
     RegisterBalletScene<EGameType::Romeo>();

@@ -1,14 +1,13 @@
 """The staged ballets' clips and controllers: her idle at the start, the walk with its side steps
-(blended by "MoveX" on a second layer), the arrival, and per ballet the controllers of its stages:
-start, walk, the two poses (the performer's ending "End" and the target pose), the dance and the bow.
+(blended by "MoveX" on a second layer), the arrival, and per ballet the controllers of its start,
+walk and pose stages (the performer's ending "End" and the target pose of each pose). The dance and
+finale controllers are authored with those stages.
 
 The walk ends standing in first with the arms low (the pose levels' first start pose), so every pose
 stage starts from the stance the pose levels start from.
 """
 from catalogue import LEVELS, STARTS
 from poses import ARM_DEMI, ARM_LOW, ARM_SECOND, FIRST, LEG_STAND, LEG_TENDU_FRONT, LEG_TENDU_SIDE, Limb, FRONT, P, arms, legs
-
-import dance
 
 FRAME_RATE = 30
 FOLDER = "animators/bigshow"
@@ -64,22 +63,21 @@ START_CONTROLLER = {"layers": [{"name": "Base", "defaultState": "idle", "states"
 
 
 class Ballet:
-    """A ballet's folder, its two pose levels (target pose and facing come from the pose level),
-    the performer's ending after each pose and her bow at the finale."""
+    """A ballet's folder, its two pose levels (target pose and facing come from the pose level) and
+    the performer's ending after each pose."""
 
-    def __init__(self, folder, poses, endings, bow):
+    def __init__(self, folder, poses, endings):
         self.folder = folder
         self.poses = poses
         self.endings = endings
-        self.bow = bow
 
 
 BALLETS = [
-    Ballet("giselle", (1, 5), ("curtsy", "port_de_bras"), "reverence"),
-    Ballet("swanlake", (25, 15), ("port_de_bras", "reverence"), "curtsy"),
-    Ballet("romeo", (3, 14), ("reverence", "curtsy"), "bravo"),
-    Ballet("nutcracker", (4, 13), ("bravo", "curtsy"), "reverence"),
-    Ballet("cinderella", (28, 7), ("curtsy", "bravo"), "port_de_bras"),
+    Ballet("giselle", (1, 5), ("curtsy", "port_de_bras")),
+    Ballet("swanlake", (25, 15), ("port_de_bras", "reverence")),
+    Ballet("romeo", (3, 14), ("reverence", "curtsy")),
+    Ballet("nutcracker", (4, 13), ("bravo", "curtsy")),
+    Ballet("cinderella", (28, 7), ("curtsy", "bravo")),
 ]
 
 
@@ -97,8 +95,6 @@ def controllers():
         for i, (level, ending) in enumerate(zip(ballet.poses, ballet.endings), start=1):
             made[base + "pose_%02d" % i] = single("End", "animators/win/" + ending)
             made[base + "pose_%02d_target" % i] = single("Pose", "animators/poses/pose_%03d" % level)
-        made[base + "dance"] = dance.CONTROLLER
-        made[base + "final"] = single("End", "animators/win/" + ballet.bow)
     return made
 
 

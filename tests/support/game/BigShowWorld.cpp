@@ -2,6 +2,7 @@
 
 #include "support/game/HandleDrags.h"
 #include "support/game/MiniGameLaunch.h"
+#include "support/TempDir.h"
 
 #include "engine/input/InputInjector.h"
 #include "engine/input/ScreenPointOf.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 constexpr float StepPerFrame = BigShowModel::MOVE_RATIO / 60.f;
@@ -52,6 +55,14 @@ BigShowMoveUI* WalkScreen()
 }  // namespace
 
 BigShowWorld::BigShowWorld(int level, bool rendering) : m_world(LaunchGameOnLevel(level, rendering)) {}
+
+BigShowWorld::BigShowWorld(int level, int show, const std::string& config) : m_content(std::make_unique<TempDir>())
+{
+    const std::filesystem::path content = *m_content / "content";
+    std::filesystem::copy(GameContent(), content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "resources/GLD/BigShows" / ("BigShowConfigData_" + std::to_string(show) + ".json")) << config;
+    m_world = LaunchGameOnLevel(level, false, content);
+}
 
 BigShowWorld::~BigShowWorld() = default;
 
@@ -87,7 +98,7 @@ bool BigShowWorld::TapStart()
         return false;
     }
     m_world->Input().Tap(*point);
-    return StepUntilStage(EBigShowType::Move, 60);
+    return m_world->StepUntil([] { return Stage() != EBigShowType::Start; }, 60);
 }
 
 bool BigShowWorld::StepUntilStage(EBigShowType type, int maxFrames)
@@ -104,7 +115,7 @@ Vector2 BigShowWorld::StickCentre() const
 
 // The walk camera looks up the stage, so the stick's right walks her to the world's -x and its up
 // walks her upstage, to -z.
-void BigShowWorld::HoldStick(Vector2 floorDirection, int frames)
+void BigShowWorld::HoldStick(Vector2 floorDirection, int frames, float deflection)
 {
     InputInjector& input = m_world->Input();
     const Vector2 centre = StickCentre();
@@ -116,7 +127,7 @@ void BigShowWorld::HoldStick(Vector2 floorDirection, int frames)
     const float length = std::hypot(floorDirection.x, floorDirection.y);
     if (length > 0.f) {
         const Vector2 stick = Vector2(-floorDirection.x, -floorDirection.y) / length;
-        const float reach = WalkScreen()->joystick->m_range;
+        const float reach = WalkScreen()->joystick->m_range * deflection;
         m_finger = centre + stick * reach;
         input.PointerMove(0, centre + stick * (reach * 0.5f));  // past the drag threshold first
         input.PointerMove(0, m_finger);

@@ -4,9 +4,12 @@
 #include "services/config/ConfigAssetEnums.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class BigShowLevel;
 class BigShowModel;
+class TempDir;
 class Transform;
 
 // The game started from its first scene on the shipped content and file preferences, launched on
@@ -15,6 +18,9 @@ class Transform;
 class BigShowWorld {
 public:
     explicit BigShowWorld(int level, bool rendering = false);
+    // On a copy of the content whose show configuration `show` (the n of "BigShowConfigData_<n>")
+    // is the JSON text `config`.
+    BigShowWorld(int level, int show, const std::string& config);
     ~BigShowWorld();
     BigShowWorld(const BigShowWorld&) = delete;
     BigShowWorld& operator=(const BigShowWorld&) = delete;
@@ -26,11 +32,12 @@ public:
 
     // Steps until the show waits at its start screen and the loading screen is gone.
     bool StepUntilStartScreen(int maxFrames = 900);
-    // Taps the start button and steps until the first walk runs.
+    // Taps the start button and steps until the show has moved on from its start.
     bool TapStart();
-    // Holds the joystick pushed so that she walks along the floor direction (x, z) for `frames`
-    // frames, or held still when the direction is zero; the finger stays down until Release.
-    void HoldStick(Vector2 floorDirection, int frames);
+    // Holds the joystick pushed (by `deflection` of its reach) so that she walks along the floor
+    // direction (x, z) for `frames` frames, or held still when the direction is zero; the finger
+    // stays down until Release.
+    void HoldStick(Vector2 floorDirection, int frames, float deflection = 1.f);
     void Release();
     // Walks her onto the current floor mark with joystick drags and steps until the walk has ended
     // and the next stage runs; false when she does not get there.
@@ -49,6 +56,7 @@ public:
 private:
     [[nodiscard]] Vector2 StickCentre() const;
 
+    std::unique_ptr<TempDir> m_content;
     std::unique_ptr<TestWorld> m_world;
     bool m_held = false;
     Vector2 m_finger{0.f};

@@ -5,9 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "flow/LevelFunnelMgr.h"
 
-std::unique_ptr<TestWorld> LaunchGameOnLevel(int level, bool rendering)
+std::unique_ptr<TestWorld> LaunchGameOnLevel(int level, bool rendering, const std::filesystem::path& content)
 {
-    TestWorldOptions options = GameWorldOptions(GameContent(), rendering);
+    TestWorldOptions options = GameWorldOptions(content, rendering);
     options.firstScene = "Boot";
     options.filePrefs = true;
     auto world = std::make_unique<TestWorld>(std::move(options));
