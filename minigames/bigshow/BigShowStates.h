@@ -3,11 +3,16 @@
 
 #include <memory>
 
-// Makes the show run `State` for the queue entries of its stage type.
+// Makes the show run `State` for the queue entries of its stage type, unless that type already has
+// a stage: the game registers its stages each time it starts, and a stage put in place before (by a
+// test) stays.
 template <class State>
 void RegisterBigShowState()
 {
-    BigShowLevel::RegisterStateType(State().StateID(), [] { return std::make_shared<State>(); });
+    const EBigShowType type = State().StateID();
+    if (!BigShowLevel::IsStateTypeRegistered(type)) {
+        BigShowLevel::RegisterStateType(type, [] { return std::make_shared<State>(); });
+    }
 }
 
 // Registers every stage the show can run.

@@ -2,6 +2,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "minigames/bigshow/BigShowFinalUI.h"
 #include "minigames/bigshow/BigShowGiftBoxUI.h"
 #include "minigames/bigshow/BigShowLevel.h"
+#include "minigames/bigshow/BigShowLightParticle.h"
 #include "minigames/bigshow/BigShowModel.h"
 #include "minigames/bigshow/BigShowPoseState.h"
 #include "services/player/PlayerDataMgr.h"
@@ -81,6 +83,9 @@ TEST_F(BigShowFinale, TheClosingNumberCanBeSkippedAndTheShowEndsInOrder)
     }
 
     EXPECT_EQ(LevelFunnelMgr::Instance()->AudioName(), BigShowWorld::Level().BigShowConfig()->m_audioEndName);
+    const BigShowLightParticle* light = BigShowWorld::Level().GetBigShowLightParticle();
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->winnerParticle && light->winnerParticle->IsPlaying()) << "the stage light's winner particles";
     EXPECT_TRUE(BigShowWorld::Performer().GetAnimator()->GetCurrentAnimatorStateInfo(0).IsName("Phrase_1"))
         << "the closing number's controller; now " << BigShowWorld::Performer().GetAnimator()->GetCurrentAnimatorStateInfo(0).name;
     EXPECT_FALSE(SkipShown());

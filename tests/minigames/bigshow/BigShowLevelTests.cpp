@@ -50,14 +50,17 @@ EBigShowType CurrentType() { return BigShowWorld::Level().CurrentAnimData()->m_b
 // No stage is registered for the type while this lives; the one before comes back after.
 class WithoutStage {
 public:
-    explicit WithoutStage(EBigShowType type) : m_type(type), m_replaced(BigShowLevel::RegisterStateType(type, {}))
+    // A stage that makes no state object: the game's own registration at start-up leaves it in place.
+    explicit WithoutStage(EBigShowType type)
+        : m_type(type), m_replaced(BigShowLevel::RegisterStateType(type, [] { return std::shared_ptr<BigShowState>(); }))
     {
-        BigShowLevel::UnregisterStateType(type);
     }
     ~WithoutStage()
     {
         if (m_replaced) {
             BigShowLevel::RegisterStateType(m_type, m_replaced);
+        } else {
+            BigShowLevel::UnregisterStateType(m_type);
         }
     }
     WithoutStage(const WithoutStage&) = delete;
