@@ -16,8 +16,6 @@ void BigShowDanceUI::Start()
         m_downButton->m_onPointerDown.RemoveListeners(*this);
         m_downButton->m_onPointerDown.AddListener(*this, [this] { HandleButtonDown(); });
     }
-    WireButton(m_noThanks, *this, &BigShowDanceUI::OnNoThanks);
-    WireButton(m_RvReJump, *this, &BigShowDanceUI::OnReJump);
 }
 
 void BigShowDanceUI::Init()

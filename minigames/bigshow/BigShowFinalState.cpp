@@ -58,9 +58,7 @@ void BigShowFinalState::Enter()
         Tween::DelayedCall(m_bigShowFinalUI->GetGameObject(), SkipShownAfter, [this] { ShowButton(); });
     }
     m_crowdAudio = entry != nullptr ? entry->m_crowdAudio : std::string();
-    if (SoundManagerPlayer* sound = SoundManagerPlayer::Instance()) {
-        m_clip = sound->PlaySound(m_crowdAudio, SoundType::SFX, false);
-    }
+    SoundManagerPlayer::PlayEffect(m_crowdAudio);
     entity->StartRoutine(PlayFinal());
     m_startLock = true;
 }
@@ -71,6 +69,7 @@ void BigShowFinalState::Exit() { BigShowState::Exit(); }
 
 void BigShowFinalState::FSMUpdate()
 {
+    BigShowState::FSMUpdate();
     if (m_startLock) {
         LookAtPerformer();
     }

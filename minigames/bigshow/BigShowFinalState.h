@@ -4,13 +4,11 @@
 #include "minigames/bigshow/BigShowState.h"
 #include "services/config/ConfigAssetEnums.h"
 
-#include <memory>
 #include <string>
 
 class BigShowFinalUI;
 class BigShowLevel;
 class Camera;
-class SoundManagerClip;
 
 // The show's end: the performer takes her bow (or dances the closing number) to the crowd's
 // cheer, the chapter's story card shows the first time, the level counts three stars, the gift
@@ -51,6 +49,5 @@ private:
     Handle<Camera> m_camera;
     bool m_startLock = false;
     bool m_next = false;
-    std::shared_ptr<SoundManagerClip> m_clip;
     std::string m_crowdAudio;
 };

@@ -57,7 +57,7 @@ ScreenBox PerformerOn(EBigShowType stage)
 }
 
 // A show drawn headless and started.
-class BigShowScreenshot : public ::testing::Test {
+class BigShowStageShots : public ::testing::Test {
 protected:
     // False when there is no OpenGL context to draw with.
     bool Launch(int level)
@@ -78,7 +78,7 @@ protected:
 
 // The dance stage after a perfect tap with the next circle closing: she stands clear of the bar,
 // the hearts, the judgement and the tap area; the circle draws only where it stands.
-TEST_F(BigShowScreenshot, TheDanceStageMidDance)
+TEST_F(BigShowStageShots, TheDanceStageMidDance)
 {
     if (!Launch(GiselleLevel)) {
         GTEST_SKIP() << "no OpenGL context";
@@ -109,7 +109,7 @@ TEST_F(BigShowScreenshot, TheDanceStageMidDance)
 }
 
 // The fail panel: both offers read below her, clear of her and of each other.
-TEST_F(BigShowScreenshot, TheDanceStageFailPanel)
+TEST_F(BigShowStageShots, TheDanceStageFailPanel)
 {
     if (!Launch(GiselleLevel)) {
         GTEST_SKIP() << "no OpenGL context";
@@ -133,7 +133,7 @@ TEST_F(BigShowScreenshot, TheDanceStageFailPanel)
 
 // A gift-box page: the reward's icon with its name above the next button, all on the screen and
 // apart; then the coin page.
-TEST_F(BigShowScreenshot, TheGiftBoxRewardAndCoinPages)
+TEST_F(BigShowStageShots, TheGiftBoxRewardAndCoinPages)
 {
     if (!Launch(SwanLakeLevel)) {
         GTEST_SKIP() << "no OpenGL context";
