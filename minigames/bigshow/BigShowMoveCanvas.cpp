@@ -26,15 +26,15 @@ constexpr int CanvasSortingOrder = -10;
 constexpr MiniGameStage::FloorMark Marker{0.22f, 0.36f, 0.08f, 0.18f, 0.46f, 0.004f};
 
 // The joystick below her feet: the ring it rests in, the area that takes the press, the knob.
-constexpr Vector2 JoystickCentre{0.f, -430.f};
-constexpr float RingSize = 240.f;
-constexpr float KnobSize = 100.f;
-constexpr float JoystickArea = 420.f;
-constexpr float KnobRange = 90.f;
+constexpr Vector2 JoystickCentre{0.f, -490.f};
+constexpr float RingSize = 220.f;
+constexpr float KnobSize = 96.f;
+constexpr float JoystickArea = 300.f;
+constexpr float KnobRange = 80.f;
 // The backdrop shown until the joystick is: a call to drag where the stick will be.
 constexpr Vector2 BackgroundSize{420.f, 80.f};
-// The first-walk hint, above the joystick and below her feet.
-constexpr Vector2 TipsPosition{0.f, -250.f};
+// The first-walk hint, high above her head.
+constexpr Vector2 TipsPosition{0.f, 470.f};
 constexpr Vector2 TipsSize{600.f, 70.f};
 constexpr int TipsFontSize = 34;
 // The arrow keeps this far inside the screen's sides, at mid height.

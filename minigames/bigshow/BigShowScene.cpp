@@ -6,6 +6,9 @@
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/BuildContext.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +28,7 @@
 #include "minigames/bigshow/BigShowStates.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,17 +38,23 @@ namespace {
 const Vector3 ModelRootPosition{0.f, 0.f, -1.6f};
 const Vector3 WalkCameraOffset{0.f, 2.3f, 4.2f};
 constexpr float WalkCameraPitch = 16.f;
-const Vector3 StageCameraOffset{0.f, 1.1f, 3.4f};  // the other stages film her from the front
-constexpr float StageCameraPitch = 8.f;
-// The dance films her whole leap from further off, between the score bar above and the tap button below.
-const Vector3 DanceCameraOffset{0.f, 1.45f, 6.2f};
-constexpr float DanceCameraPitch = 4.f;
+// The other stages film her from the front, her raised arms below the screens' top bar and her
+// feet above their bottom bar.
+const Vector3 StageCameraOffset{0.f, 1.54f, 5.6f};
+constexpr float StageCameraPitch = 6.f;
+// The environments are built around the spot where the pose levels' dancer stands; the shows
+// set them upstage, so that the walking area lies in front of their scenery.
+const Vector3 EnvironmentPosition{0.f, 0.f, -3.4f};
+// A floor under and around the scenery's own, so that no camera looks past the stage's edge.
+const Vector3 ApronPosition{0.f, -0.12f, -2.f};
+const Vector2 ApronSize{16.f, 16.f};
+constexpr float ApronShade = 0.55f;  // of the ambient colour
 constexpr float FieldOfView = 40.f;
 // The rig's drag targets stay between the floor and a raised arm.
 const Vector4 DragBand{0.f, 0.f, 0.05f, 2.2f};
 constexpr Color Background{0.05f, 0.03f, 0.08f, 1.f};
 
-// Each ballet's floor marks, in walking order, all inside the walking area.
+// Each ballet's floor marks, in walking order, inside the walking area and clear of the scenery.
 struct BalletStage {
     EGameType ballet;
     const char* title;
@@ -52,11 +62,11 @@ struct BalletStage {
     Color ambient;
 };
 const std::array<BalletStage, 5> Ballets{{
-    {EGameType::Giselle, "GISELLE", {{-1.2f, 0.f, -3.4f}, {1.1f, 0.f, -5.2f}}, {0.34f, 0.34f, 0.44f, 1.f}},
-    {EGameType::SwanLake, "SWAN LAKE", {{1.3f, 0.f, -3.6f}, {-1.f, 0.f, -5.6f}}, {0.3f, 0.36f, 0.46f, 1.f}},
-    {EGameType::Romeo, "ROMEO AND JULIET", {{-1.5f, 0.f, -3.2f}, {0.9f, 0.f, -5.f}}, {0.42f, 0.32f, 0.36f, 1.f}},
-    {EGameType::Nutcracker, "THE NUTCRACKER", {{1.f, 0.f, -3.3f}, {-1.3f, 0.f, -5.4f}}, {0.42f, 0.36f, 0.32f, 1.f}},
-    {EGameType::Cinderella, "CINDERELLA", {{-0.9f, 0.f, -3.8f}, {1.4f, 0.f, -5.8f}}, {0.38f, 0.34f, 0.46f, 1.f}},
+    {EGameType::Giselle, "GISELLE", {{-1.1f, 0.f, -2.6f}, {0.8f, 0.f, -3.8f}}, {0.34f, 0.34f, 0.44f, 1.f}},
+    {EGameType::SwanLake, "SWAN LAKE", {{1.1f, 0.f, -2.7f}, {-0.7f, 0.f, -3.9f}}, {0.3f, 0.36f, 0.46f, 1.f}},
+    {EGameType::Romeo, "ROMEO AND JULIET", {{-1.2f, 0.f, -2.5f}, {0.6f, 0.f, -3.7f}}, {0.42f, 0.32f, 0.36f, 1.f}},
+    {EGameType::Nutcracker, "THE NUTCRACKER", {{1.f, 0.f, -2.6f}, {-0.8f, 0.f, -3.6f}}, {0.42f, 0.36f, 0.32f, 1.f}},
+    {EGameType::Cinderella, "CINDERELLA", {{-1.f, 0.f, -2.8f}, {0.7f, 0.f, -3.9f}}, {0.38f, 0.34f, 0.46f, 1.f}},
 }};
 
 const BalletStage* StageOf(EGameType ballet)
@@ -97,6 +107,17 @@ void BuildLight(BuildContext& context)
     sun.AddComponent<Light>().SetIntensity(0.9f);
 }
 
+void BuildApron(BuildContext& context, const Color& ambient)
+{
+    GameObject& apron = context.Create("StageApron");
+    apron.GetTransform().SetPosition(ApronPosition);
+    MeshRenderer& renderer = apron.AddComponent<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(MeshBuilder::Plane(ApronSize)));
+    auto material = std::make_shared<Material>("Lit", "StageApron");
+    material->SetColor(Color(ambient.r * ApronShade, ambient.g * ApronShade, ambient.b * ApronShade, 1.f));
+    renderer.SetSharedMaterial(std::move(material));
+}
+
 void BuildMarks(BuildContext& context, BigShowLevel& level, const BalletStage& stage)
 {
     GameObject& marks = context.Create("Goals");
@@ -125,7 +146,7 @@ void BuildRoots(BuildContext& context, BigShowLevel& level, const char* title)
     BuildBigShowPoseStage(context, pose.GetTransform());
 
     GameObject& dance = AddStageRoot(context, level, EBigShowType::Dance, "DanceRoot");
-    AddStageCamera(context, dance.GetTransform(), DanceCameraOffset, DanceCameraPitch);
+    AddStageCamera(context, dance.GetTransform(), front, StageCameraPitch);
     BuildBigShowDanceCanvas(context, dance.GetTransform());
 
     GameObject& final = AddStageRoot(context, level, EBigShowType::Final, "FinalRoot");
@@ -143,8 +164,10 @@ void BuildBigShowScene(BuildContext& context, EGameType ballet)
     }
     RenderSettings::SetAmbientLight(stage->ambient);
     BuildLight(context);
+    BuildApron(context, stage->ambient);
     BuildAnchorCanvas(context);
     GameObject& environment = context.Create("EnvironmentRoot");
+    environment.GetTransform().SetPosition(EnvironmentPosition);
     GameObject& modelRoot = context.Create("ModelRoot");
     modelRoot.GetTransform().SetPosition(ModelRootPosition);
 

@@ -212,3 +212,16 @@ TEST(BigShowArrow, PointsAtTheMarkOnlyWhileItIsOffTheSides)
     EXPECT_NEAR(BigShowArrow::Place({0.f, 300.f}, {300.f, 300.f}, {}, Width, Canvas, Margin).angle, -90.f, 1e-3f);
     EXPECT_NEAR(std::abs(BigShowArrow::Place({300.f, 900.f}, {300.f, 300.f}, {}, Width, Canvas, Margin).angle), 180.f, 1e-3f);
 }
+
+// A stage's controller starts at full speed, whatever speed an earlier stage left the animator at.
+TEST_F(BigShowWalk, EveryStageStartsItsAnimatorAtFullSpeed)
+{
+    BigShowModel& model = BigShowWorld::Performer();
+    Animator& animator = *model.GetAnimator();
+    animator.SetSpeed(0.7f);
+    model.InitAnimator(BigShowWorld::Level().CurrentAnimData());
+    EXPECT_EQ(animator.GetSpeed(), 1.f);
+    EXPECT_TRUE(animator.IsEnabled());
+    model.InitAnimator(nullptr);  // no entry: nothing changes
+    EXPECT_EQ(animator.GetSpeed(), 1.f);
+}

@@ -188,19 +188,24 @@ bool BigShowWorld::StepUntilHandlesShown(int maxFrames)
     return false;
 }
 
-void BigShowWorld::DragAllToGoals() { HandleDrags::DragAllToGoals(*m_world, PosedPerformer()); }
+std::size_t BigShowWorld::DragAllToGoals()
+{
+    return HandleDrags::DragAllToGoals(*m_world, PosedPerformer(), [] { return PoseStage()->IsEnd(); });
+}
 
 bool BigShowWorld::PoseByDrags(int attempts)
 {
     if (!StepUntilHandlesShown()) {
         return false;
     }
+    std::size_t covered = 0;
     for (int i = 0; i < attempts && !PoseStage()->IsEnd(); ++i) {
-        DragAllToGoals();
+        covered = DragAllToGoals();
         m_world->Step(2);
     }
     if (!PoseStage()->IsEnd()) {
-        ADD_FAILURE() << "BigShowWorld->PoseByDrags: the match stays at " << Performer().CheckPoseProgress();
+        ADD_FAILURE() << "BigShowWorld->PoseByDrags: the match stays at " << Performer().CheckPoseProgress() << " with "
+                      << covered << " handles covered";
         return false;
     }
     return m_world->StepUntil([] { return Stage() != EBigShowType::Pose; }, 900);

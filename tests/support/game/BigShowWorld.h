@@ -3,6 +3,7 @@
 
 #include "services/config/ConfigAssetEnums.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +46,9 @@ public:
     // Steps until the pose in play takes drags: the handles are shown and the thumbnail is back in
     // its corner; false on timeout.
     bool StepUntilHandlesShown(int maxFrames = 600);
-    // Drags every handle of the performer onto the goal of the target pose.
-    void DragAllToGoals();
+    // Drags every handle of the performer onto the goal of the target pose, until the pose ends;
+    // the number of handles left covered by others.
+    std::size_t DragAllToGoals();
     // Poses her by handle drags until the pose ends (a full match), then steps until the next
     // stage runs; false when the pose does not end.
     bool PoseByDrags(int attempts = 3);

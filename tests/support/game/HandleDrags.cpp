@@ -126,24 +126,21 @@ void DragHandle(TestWorld& world, const IKRootBase& target, Vector2 to, int fram
     world.Step();
 }
 
-// A handle hidden under another one waits until that one has moved away.
-void DragAllToGoals(TestWorld& world, const std::vector<PosedDancer>& dancers)
+std::size_t DragAllToGoals(TestWorld& world, const std::vector<PosedDancer>& dancers, const std::function<bool()>& done)
 {
     std::vector<IKRootBase*> pending = DraggableTargets(dancers);
-    while (!pending.empty()) {
+    while (!pending.empty() && !(done && done())) {
         const auto free = std::find_if(pending.begin(), pending.end(), [](const IKRootBase* t) { return PressPointOf(*t).has_value(); });
         if (free == pending.end()) {
-            ADD_FAILURE() << "HandleDrags->DragAllToGoals: " << pending.size() << " handles stay covered";
-            return;
+            return pending.size();
         }
         const PosedDancer* owner = OwnerOf(**free, dancers);
-        if (owner == nullptr) {
-            ADD_FAILURE() << "HandleDrags->DragAllToGoals: a handle of no posed dancer";
-            return;
+        if (owner != nullptr) {
+            DragHandle(world, **free, GoalOnScreen(**free, *owner));
         }
-        DragHandle(world, **free, GoalOnScreen(**free, *owner));
         pending.erase(free);
     }
+    return 0;
 }
 
 }  // namespace HandleDrags

@@ -2,6 +2,8 @@
 #include "support/TestWorld.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,9 @@ struct PosedDancer {
 [[nodiscard]] std::optional<Vector2> PressPointOf(const IKRootBase& target);
 // Drags the handle through the pointer from where it is to the screen point, in steps.
 void DragHandle(TestWorld& world, const IKRootBase& target, Vector2 to, int frames = 12);
-// Drags every draggable handle of the dancers onto its goal.
-void DragAllToGoals(TestWorld& world, const std::vector<PosedDancer>& dancers);
+// Drags every draggable handle of the dancers onto its goal, until `done` (when given) holds; a
+// handle hidden under another one waits until that one has moved away. The number of handles left
+// covered.
+std::size_t DragAllToGoals(TestWorld& world, const std::vector<PosedDancer>& dancers, const std::function<bool()>& done = {});
 
 }  // namespace HandleDrags

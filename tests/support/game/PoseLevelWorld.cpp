@@ -150,7 +150,12 @@ void PoseLevelWorld::DragHandle(const IKRootBase& target, Vector2 to, int frames
     HandleDrags::DragHandle(*m_world, target, to, frames);
 }
 
-void PoseLevelWorld::DragAllToGoals() { HandleDrags::DragAllToGoals(*m_world, PosedDancers()); }
+void PoseLevelWorld::DragAllToGoals()
+{
+    if (const std::size_t covered = HandleDrags::DragAllToGoals(*m_world, PosedDancers()); covered > 0) {
+        ADD_FAILURE() << "PoseLevelWorld->DragAllToGoals: " << covered << " handles stay covered";
+    }
+}
 
 bool PoseLevelWorld::AnswerLevelEndUntil(const std::function<bool()>& done, int maxFrames)
 {
