@@ -1,4 +1,5 @@
 #include "dancer/MainCameraFlag.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +146,9 @@ TEST_F(BigShowDanceStage, AMissCostsAHeartWithoutShakingTheCamera)
     EXPECT_EQ(DanceStage().Round().Life(), lives - 1);
     EXPECT_EQ(ShownHearts(), lives - 1);
     EXPECT_EQ(DanceUI().LastState(), EMiniDanceState::Miss);
+    const Animation* face = BigShowWorld::Performer().m_face.Get();
+    ASSERT_NE(face, nullptr) << "the face clips of girl_face_001";
+    EXPECT_TRUE(face->IsPlaying("girl_face_sad"));
     EXPECT_EQ(World().Haptics().Count(EHapticType::Medium), mediumBefore + 1);
     const MainCameraFlag* camera = MainCameraFlag::Instance();
     EXPECT_TRUE(camera == nullptr || !camera->IsShaking());
