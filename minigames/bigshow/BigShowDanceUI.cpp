@@ -24,6 +24,8 @@ void BigShowDanceUI::Init()
     if (m_circle) {
         Tween::Kill(m_circle->GetGameObject());
     }
+    // A win hides the tap area; a later dance stage of the same show needs it back.
+    ShowBottoms();
     HandleWidgets::SetShown(m_tips, false);
     HandleWidgets::SetShown(m_imgText, false);
     HandleWidgets::SetShown(m_circle, false);

@@ -12,7 +12,8 @@ class BigShowDanceUI : public DanceScreen {
 public:
     void Start() override;
 
-    // The screen as a dance starts: nothing judged or shown yet, hearts and bar up, panel hidden.
+    // The screen as a dance starts: the tap area up, nothing judged or shown yet, hearts and bar up,
+    // the panel hidden.
     void Init();
     // The fail panel's two actions; set again on every entry, held once.
     void InitFailbutton(std::function<void()> noThanks, std::function<void()> reJump);

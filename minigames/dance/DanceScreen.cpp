@@ -155,10 +155,14 @@ void DanceScreen::SetCountTime(int count)
 
 void DanceScreen::HideCountTime() { HandleWidgets::SetShown(m_timeCount, false); }
 
-void DanceScreen::HideBottoms()
+void DanceScreen::HideBottoms() { SetBottomsShown(false); }
+
+void DanceScreen::ShowBottoms() { SetBottomsShown(true); }
+
+void DanceScreen::SetBottomsShown(bool shown)
 {
     for (const Handle<GameObject>& bottom : m_bottoms) {
-        HandleWidgets::SetShown(bottom, false);
+        HandleWidgets::SetShown(bottom, shown);
     }
 }
 

@@ -43,6 +43,7 @@ public:
     void SetCountTime(int count);
     void HideCountTime();
     void HideBottoms();
+    void ShowBottoms();
     void SetTargetProgress(float progress);
     void HideCircle();
     void SetImgColor(EMiniDanceState state);
@@ -91,6 +92,7 @@ protected:
     bool m_guidePaused = false;
 
 private:
+    void SetBottomsShown(bool shown);
     void OnCircleStep(float value);
     void OnCircleClosed();
 };

@@ -197,3 +197,36 @@ TEST_F(BigShowDanceStage, NoThanksRestartsTheShowOnceAfterTheInterstitial)
     EXPECT_EQ(SdkCallCount(World(), "MissionFailed"), failedBefore + 1);
     EXPECT_FALSE(FailPanelShown());
 }
+
+// A show with two dance stages and a walk between them: the first dance's end moves the walk on to
+// the next mark, and the second dance, on the same stage object and screen, judges each tap once.
+TEST(BigShowTwoDances, TheSecondDanceJudgesEachTapOnceAndTheFirstAdvancesTheMark)
+{
+    BigShowWorld show(GiselleLevel, 1,
+                      BigShowStages::ShowWithStages(1, {EBigShowType::Start, EBigShowType::Dance, EBigShowType::Move,
+                                                        EBigShowType::Dance, EBigShowType::Final}));
+    TestWorld& world = show.World();
+    ASSERT_TRUE(show.StepUntilStartScreen());
+    ASSERT_TRUE(show.TapStart());
+    const auto clickLines = [&world] {
+        const auto& lines = world.Log().Lines();
+        return std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.text.rfind("Click : ", 0) == 0; });
+    };
+    for (int dance = 0; dance < 2; ++dance) {
+        SCOPED_TRACE(dance);
+        ASSERT_TRUE(show.StepUntilStage(EBigShowType::Dance, 120));
+        EXPECT_EQ(BigShowWorld::Level().GoalIndex(), dance) << "each dance starts at its own mark";
+        for (int circles = 0; !DanceStage().Round().IsGameEnd() && circles < MaxCircles; ++circles) {
+            const auto before = clickLines();
+            ASSERT_TRUE(DanceTaps::TapCircleAt(world, DanceUI(), PerfectTap));
+            EXPECT_EQ(clickLines(), before + 1);
+        }
+        ASSERT_TRUE(DanceStage().Round().IsGameEnd());
+        if (dance == 0) {
+            ASSERT_TRUE(show.StepUntilStage(EBigShowType::Move, 300));
+            EXPECT_EQ(BigShowWorld::Level().GoalIndex(), 1) << "the dance's end moves the show on to the next mark";
+            ASSERT_TRUE(show.WalkToMark());
+        }
+    }
+    EXPECT_TRUE(show.StepUntilStage(EBigShowType::Final, 300));
+}

@@ -2,6 +2,7 @@
 
 #include "support/game/BigShowWorld.h"
 #include "support/game/LevelEndAnswers.h"
+#include "support/TestWorld.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -43,6 +47,22 @@ bool TapWhenShown(TestWorld& world, Button* button)
     return true;
 }
 }  // namespace
+
+std::string BigShowStages::ShowWithStages(int show, const std::vector<EBigShowType>& types)
+{
+    std::ifstream file(GameContent() / ("resources/GLD/BigShows/BigShowConfigData_" + std::to_string(show) + ".json"));
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(file);
+    nlohmann::ordered_json byType;
+    for (const auto& entry : config["m_showAnimData"]) {
+        byType[std::to_string(entry["m_bigShowType"].get<int>())] = entry;
+    }
+    nlohmann::ordered_json stages = nlohmann::ordered_json::array();
+    for (const EBigShowType type : types) {
+        stages.push_back(byType[std::to_string(static_cast<int>(type))]);
+    }
+    config["m_showAnimData"] = stages;
+    return config.dump();
+}
 
 bool BigShowStages::SkipToStage(BigShowWorld& show, EBigShowType type)
 {

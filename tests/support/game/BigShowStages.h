@@ -2,6 +2,8 @@
 #include "services/config/ConfigAssetEnums.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class BigShowDanceState;
 class BigShowDanceUI;
@@ -13,6 +15,9 @@ class TestWorld;
 // The later stages of a started show, reached and answered the way its tests need them.
 namespace BigShowStages {
 
+// The shipped configuration of show `show` (BigShowConfigData_<show>) with its stage queue replaced
+// by `types`, each the show's own entry of that type (its last one when it has several).
+[[nodiscard]] std::string ShowWithStages(int show, const std::vector<EBigShowType>& types);
 // Moves the show on, stage by stage, as if each stage before the `type` one had ended; false
 // when no stage of that type comes.
 bool SkipToStage(BigShowWorld& show, EBigShowType type);
