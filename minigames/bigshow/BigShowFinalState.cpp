@@ -171,8 +171,12 @@ Routine BigShowFinalState::PlayFinal()
         const auto row = funnel != nullptr ? funnel->GetCurrentLevelFunnels() : std::nullopt;
         giftBox->m_rewardIds = row ? row->storyline_reward : std::vector<int>{};
         giftBox->GetGameObject().SetActive(true);
-        const Handle<BigShowGiftBoxUI> box(giftBox);
-        co_await WaitUntil([box] { return !box || !box->GetGameObject().IsActiveSelf(); });
+        // Only `this` in the waited-for closure: the compiler may destroy a co_await's temporary closure
+        // twice, which a captured handle would not survive.
+        co_await WaitUntil([this] {
+            const BigShowGiftBoxUI* box = m_bigShowFinalUI ? m_bigShowFinalUI->m_giftBoxUI.Get() : nullptr;
+            return box == nullptr || !box->GetGameObject().IsActiveSelf();
+        });
     } else {
         Log::Error("BigShowFinalState->PlayFinal: the finale screen has no gift box; no rewards are handed out");
     }

@@ -27,6 +27,7 @@ public:
     static inline const char* const OpenTrigger = "open";
 
     void Start() override;
+    // Each showing of the panel starts its pages afresh.
     void OnEnable() override;
 
     void SetRewardList(std::vector<int> ids) { m_rewardIds = std::move(ids); }
