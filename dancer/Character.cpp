@@ -536,8 +536,11 @@ void Character::InitRigidBody()
     if (GetTransform().GetChildCount() == 0) {
         return;
     }
+    // A rig set up twice (the shows' performer: once when built, again when first enabled) keeps one
+    // flag per part.
     for (RigidBody* part : GetTransform().GetChild(0)->GetGameObject().GetComponentsInChildren<RigidBody>()) {
-        m_rigidbodies.emplace_back(&part->GetGameObject().AddComponent<RigidBodyFlag>());
+        RigidBodyFlag* flag = part->GetGameObject().GetComponent<RigidBodyFlag>();
+        m_rigidbodies.emplace_back(flag != nullptr ? flag : &part->GetGameObject().AddComponent<RigidBodyFlag>());
     }
 }
 

@@ -1,6 +1,5 @@
+#include "bench/dancer/HandleDragFrames.h"
 #include "dancer/IKRootBase.h"
-#include "engine/input/InputInjector.h"
-#include "engine/render/RenderSystem.h"
 #include "support/game/PoseLevelWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -28,26 +27,6 @@ static void BM_PoseLevel_Frame(benchmark::State& state)
     IKRootBase& held = *targets.back();
     const Vector2 from = PoseLevelWorld::HandleOnScreen(held);
     const Vector2 towards = PoseLevelWorld::GoalOnScreen(held);
-    InputInjector& input = world.Input();
-    input.PointerDown(0, from);
-    input.PointerMove(0, from + Vector2(0.f, 24.f));
-    world.Step(3);
-    // Headless worlds draw only when asked; a frame on a device draws every time.
-    RenderSystem* render = world.GetEngine().GetSystem<RenderSystem>();
-    if (render == nullptr) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    render->SetRenderEveryFrame(true);
-    int frame = 0;
-    for (auto _ : state) {
-        // Back and forth between the start and a point short of the goal, so the level never finishes.
-        const float share = 0.2f + 0.3f * static_cast<float>(frame % 20) / 20.f;
-        input.PointerMove(0, from + (towards - from) * share);
-        world.Step();
-        ++frame;
-    }
-    input.PointerUp(0, from);
-    world.Step(2);
+    RunHandleDragFrames(state, world, from, towards);
 }
 BENCHMARK(BM_PoseLevel_Frame)->Unit(benchmark::kMillisecond);

@@ -156,9 +156,12 @@ void BigShowPoseState::PlaceThumbnailDancer(const Quaternion& rotation)
 {
     const BigShowConfigData* config = entity->BigShowConfig();
     const BigShowAnimData* entry = entity->CurrentAnimData();
-    if (!m_poseRoot || config == nullptr || entry == nullptr) {
+    if (!m_poseRoot) {
         Log::Warning(Operation + ": no thumbnail holder \"PoseRoot\" below the Pose root");
         return;
+    }
+    if (config == nullptr || entry == nullptr) {
+        return;  // the show has no configuration: its set-up has logged it
     }
     GameObject* girl = LoadTool::Instantiate(config->m_originPose, &m_poseRoot->GetTransform(), LoadTool::TransStayOption::Local);
     if (girl == nullptr) {

@@ -37,7 +37,7 @@ namespace {
 // The stage roots stand where she starts, so a stage camera's local position is its offset from her.
 const Vector3 ModelRootPosition{0.f, 0.f, -1.6f};
 const Vector3 WalkCameraOffset{0.f, 2.3f, 4.2f};
-constexpr float WalkCameraPitch = 16.f;
+constexpr float WalkCameraPitch = 20.f;  // her feet stay above the joystick where she starts
 // The other stages film her from the front, her raised arms below the screens' top bar and her
 // feet above their bottom bar.
 const Vector3 StageCameraOffset{0.f, 1.54f, 5.6f};

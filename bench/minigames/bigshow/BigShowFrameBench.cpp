@@ -1,5 +1,5 @@
+#include "bench/dancer/HandleDragFrames.h"
 #include "dancer/IKRootBase.h"
-#include "engine/input/InputInjector.h"
 #include "engine/render/RenderSystem.h"
 #include "minigames/bigshow/BigShowLevel.h"
 #include "minigames/bigshow/BigShowModel.h"
@@ -25,7 +25,8 @@ bool RenderEveryFrame(TestWorld& world)
 
 // One whole frame of a show's pose stage on the shipped game, drawn at 720 x 1280: the pointer
 // drags a handle, the show's level and its stage, the rig and the screens update, routines and
-// tweens run, the biped IK solves, the stage light follows her and the frame is rendered.
+// tweens run, the biped IK solves, the stage light follows her and the frame is rendered: the twin
+// of the pose level's frame.
 static void BM_BigShow_PoseFrame(benchmark::State& state)
 {
     BigShowWorld show(10, true);
@@ -41,24 +42,7 @@ static void BM_BigShow_PoseFrame(benchmark::State& state)
     IKRootBase& held = *targets.back();
     const Vector2 from = HandleDrags::HandleOnScreen(held);
     const Vector2 towards = HandleDrags::GoalOnScreen(held, posed);
-    InputInjector& input = world.Input();
-    input.PointerDown(0, from);
-    input.PointerMove(0, from + Vector2(0.f, 24.f));
-    world.Step(3);
-    if (!RenderEveryFrame(world)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        // Back and forth between the start and a point short of the goal, so the pose never finishes.
-        const float share = 0.2f + 0.3f * static_cast<float>(frame % 20) / 20.f;
-        input.PointerMove(0, from + (towards - from) * share);
-        world.Step();
-        ++frame;
-    }
-    input.PointerUp(0, from);
-    world.Step(2);
+    RunHandleDragFrames(state, world, from, towards);
 }
 BENCHMARK(BM_BigShow_PoseFrame)->Unit(benchmark::kMillisecond);
 

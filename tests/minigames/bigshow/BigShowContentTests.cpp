@@ -10,6 +10,7 @@
 #include "flow/LevelFunnelMgr.h"
 #include "minigames/bigshow/BigShowCamera.h"
 #include "minigames/bigshow/BigShowLevel.h"
+#include "minigames/bigshow/BigShowLightParticle.h"
 #include "minigames/bigshow/BigShowModel.h"
 #include "services/config/BigShowConfigData.h"
 #include "services/helpers/GameObjectUtility.h"
@@ -96,7 +97,7 @@ TEST(BigShowContent, EveryBalletsConfigurationLoadsWithItsContent)
 }
 
 // Each ballet's scene: five stage roots with their cameras, only the pose camera steering the
-// rig's drags, floor marks she can walk to, and the performer with her faces.
+// rig's drags, the stage light, floor marks she can walk to, and the performer with her faces.
 TEST(BigShowContent, EveryBalletsSceneHasItsStagesMarksAndPerformer)
 {
     for (const Ballet& ballet : Ballets) {
@@ -109,6 +110,9 @@ TEST(BigShowContent, EveryBalletsSceneHasItsStagesMarksAndPerformer)
             ASSERT_NE(camera, nullptr) << ToString(type);
             EXPECT_EQ(camera->GetGameObject().GetComponent<MainCameraFlag>() != nullptr, type == EBigShowType::Pose) << ToString(type);
         }
+        const BigShowLightParticle* light = level.GetBigShowLightParticle();
+        ASSERT_NE(light, nullptr) << "the environment's stage light";
+        EXPECT_TRUE(light->winnerParticle);
         const Vector3 start = BigShowWorld::Performer().GetTransform().GetPosition();
         ASSERT_FALSE(level.m_goals.empty());
         for (const Handle<Transform>& goal : level.m_goals) {

@@ -1,4 +1,9 @@
+#include "dancer/Character.h"
+#include "dancer/CharacterSuitFactory.h"
+#include "dancer/DescendantSearch.h"
+#include "dancer/RigidBodyFlag.h"
 #include "engine/math/Quat.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -11,6 +16,8 @@
 #include "minigames/bigshow/BigShowPose.h"
 #include "minigames/bigshow/BigShowPoseState.h"
 #include "minigames/bigshow/BigShowPoseUI.h"
+#include "services/helpers/LoadTool.h"
+#include "services/player/PlayerDataMgr.h"
 #include "support/MathAssertions.h"
 #include "support/game/BigShowWorld.h"
 
@@ -184,4 +191,58 @@ TEST(BigShowPoseCamera, APoseBeforeAnyWalkKeepsItsCamera)
     EXPECT_FALSE(Tween::IsTweening(camera));
     EXPECT_TRUE(VectorsNear(camera.GetPosition(), placed, 1e-6f));
     EXPECT_TRUE(VectorsNear(BigShowPoseState::m_originPos, Vector3(0.f), 0.f)) << "nothing to take the offset from";
+}
+
+// The performer's rig is set up when she is built and again when her first pose enables it: each
+// body part keeps one flag.
+TEST_F(BigShowPoseStage, TheRigKeepsOneFlagPerBodyPart)
+{
+    ASSERT_TRUE(m_show->StepUntilHandlesShown());
+    const Character& rig = *BigShowWorld::Performer().GetCharacter();
+    ASSERT_FALSE(rig.GetRigidBodies().empty());
+    for (const Handle<RigidBodyFlag>& flag : rig.GetRigidBodies()) {
+        ASSERT_TRUE(flag);
+        EXPECT_EQ(flag->GetGameObject().GetComponents<RigidBodyFlag>().size(), 1u) << flag->GetGameObject().GetName();
+    }
+}
+
+namespace {
+std::vector<std::string> Worn(GameObject& dancer, EItemType type)
+{
+    std::vector<std::string> names;
+    if (Transform* slot = FindDescendant(dancer.GetTransform(), ToString(type))) {
+        for (Transform* child : slot->Children()) {
+            names.push_back(child->GetGameObject().GetName());
+        }
+    }
+    return names;
+}
+}  // namespace
+
+// The performer and the thumbnail dancer wear the show outfit the photoshoot stored; an id the
+// item table no longer holds is worn as the player's own choice (here not the default cloth), on both.
+TEST(BigShowOutfitWorn, ThePerformerAndTheThumbnailWearTheShowOutfit)
+{
+    constexpr int ShowCloth = 10000012;
+    constexpr int OwnCloth = 10000003;
+    for (const int stored : {ShowCloth, 99999999}) {
+        BigShowPoseState::m_originPos = Vector3(0.f);
+        BigShowWorld show(Giselle);
+        Prefs::SetInt("BigShow_Cloth", stored);
+        PlayerDataMgr::Instance()->UnlockItem(OwnCloth, true);
+        ASSERT_TRUE(PlayerDataMgr::Instance()->SetSelectedItem(OwnCloth));
+        ASSERT_TRUE(show.StepUntilStartScreen());
+        ASSERT_TRUE(show.TapStart());
+        ASSERT_TRUE(show.WalkToMark());
+        ASSERT_TRUE(show.StepUntilHandlesShown());
+        show.World().StepSeconds(0.2f);
+        GameObject* made = LoadTool::Instantiate("girlModel/girl_pose_origin", nullptr, LoadTool::TransStayOption::Local);
+        ASSERT_NE(made, nullptr);
+        CharacterSuitFactory::GenerateItem(*made, EItemType::Cloth, stored == ShowCloth ? ShowCloth : 0, 0);
+        show.World().StepSeconds(0.2f);
+        const std::vector<std::string> expected = Worn(*made, EItemType::Cloth);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(Worn(BigShowWorld::Performer().GetGameObject(), EItemType::Cloth), expected) << stored;
+        EXPECT_EQ(Worn(*Pose().PoseGirl(), EItemType::Cloth), expected) << stored;
+    }
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "minigames/bigshow/BigShowArrow.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/bigshow/BigShowCamera.h"
@@ -13,6 +15,7 @@
 #include "minigames/bigshow/BigShowMoveUI.h"
 #include "minigames/bigshow/BigShowPoseState.h"
 #include "minigames/bigshow/BigShowPoseUI.h"
+#include "minigames/bigshow/BigShowStartUI.h"
 #include "sdk/joystick/Joystick.h"
 #include "support/game/BigShowWorld.h"
 #include "support/game/ScreenBox.h"
@@ -94,4 +97,52 @@ TEST(BigShowScreenshot, APoseStage)
     const ScreenBox panel = RectOnScreen(*screen.m_poseRoot->GetRectTransform());
     EXPECT_FALSE(dancer.Overlaps(panel)) << "dancer " << dancer << ", thumbnail " << panel;
     EXPECT_GT(dancer.max.y - dancer.min.y, 350.f) << "she fills the stage";
+}
+
+// The start of a show under the menu's begin screen: her start button is not covered by it.
+TEST(BigShowScreenshot, TheStartScreen)
+{
+    BigShowWorld show(10, true);
+    if (RenderDevice::Current() == nullptr) {
+        GTEST_SKIP() << "no OpenGL context";
+    }
+    ASSERT_TRUE(show.StepUntilStartScreen());
+    show.World().StepSeconds(1.f);
+    SaveScreenshot(show.World(), "bigshow_start");
+    GameObject* root = BigShowWorld::Level().GetRootByShowType(EBigShowType::Start);
+    const BigShowStartUI* screen = root->GetComponentInChildren<BigShowStartUI>(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_GT(ShareDrawnBy(show.World(), screen->m_startButton->GetGameObject()), 0.5f) << "the start button shows";
+}
+
+// Walked far to the side, the mark off the screen: the arrow shows at the screen's side nearer to
+// the mark and points towards it.
+TEST(BigShowScreenshot, TheArrowPointsAtAMarkOffTheScreen)
+{
+    BigShowWorld show(10, true);
+    if (RenderDevice::Current() == nullptr) {
+        GTEST_SKIP() << "no OpenGL context";
+    }
+    ASSERT_TRUE(show.StepUntilStartScreen());
+    ASSERT_TRUE(show.TapStart());
+    const Vector3 mark = BigShowWorld::Level().GetGoal()->GetPosition();
+    ASSERT_LT(mark.x, 0.f) << "Giselle's first mark lies to the world's -x";
+    show.HoldStick(Vector2(1.f, 0.f), 240);  // to the far +x side of the stage
+    // The camera looks up the stage, so the world's -x is the screen's right.
+    const Texture2D shown = show.World().RenderScreen();
+    const Vector3 onScreen = StageCamera(EBigShowType::Move).WorldToScreenPoint(mark);
+    ASSERT_GE(onScreen.x, static_cast<float>(shown.GetWidth())) << "the mark has left the screen";
+    SaveScreenshot(show.World(), "bigshow_walk_arrow");
+    const BigShowMoveUI& screen =
+        *BigShowWorld::Level().GetRootByShowType(EBigShowType::Move)->GetComponentInChildren<BigShowMoveUI>(true);
+    Image& arrow = *screen.m_arrow->m_arrow;
+    ASSERT_TRUE(arrow.IsEnabled());
+    const ScreenBox box = RectOnScreen(*arrow.GetRectTransform());
+    arrow.SetEnabled(false);
+    const Texture2D hidden = show.World().RenderScreen();
+    EXPECT_GT(ChangedPixels(shown, hidden, box, true), 1000) << "the arrow draws in its rectangle";
+    EXPECT_EQ(ChangedPixels(shown, hidden, box, false), 0) << "and nowhere else";
+    EXPECT_LE(box.max.x, static_cast<float>(shown.GetWidth())) << "inside the screen";
+    EXPECT_GT(box.min.x, static_cast<float>(shown.GetWidth()) - 240.f) << "at the side of the mark: " << box;
+    show.Release();
 }

@@ -2,6 +2,7 @@
 
 #include "support/game/HandleDrags.h"
 #include "support/game/MiniGameLaunch.h"
+#include "support/game/StickFinger.h"
 #include "support/TempDir.h"
 
 #include "engine/input/InputInjector.h"
@@ -113,37 +114,12 @@ Vector2 BigShowWorld::StickCentre() const
                                                  : Vector2(0.f);
 }
 
-// The walk camera looks up the stage, so the stick's right walks her to the world's -x and its up
-// walks her upstage, to -z.
 void BigShowWorld::HoldStick(Vector2 floorDirection, int frames, float deflection)
 {
-    InputInjector& input = m_world->Input();
-    const Vector2 centre = StickCentre();
-    if (!m_held) {
-        input.PointerDown(0, centre);
-        m_held = true;
-        m_finger = centre;
-    }
-    const float length = std::hypot(floorDirection.x, floorDirection.y);
-    if (length > 0.f) {
-        const Vector2 stick = Vector2(-floorDirection.x, -floorDirection.y) / length;
-        const float reach = WalkScreen()->joystick->m_range * deflection;
-        m_finger = centre + stick * reach;
-        input.PointerMove(0, centre + stick * (reach * 0.5f));  // past the drag threshold first
-        input.PointerMove(0, m_finger);
-    }
-    m_world->Step(frames);
+    m_finger.Hold(*m_world, StickCentre(), WalkScreen()->joystick->m_range * deflection, floorDirection, frames);
 }
 
-void BigShowWorld::Release()
-{
-    if (!m_held) {
-        return;
-    }
-    m_world->Input().PointerUp(0, m_finger);
-    m_held = false;
-    m_world->Step();
-}
+void BigShowWorld::Release() { m_finger.Release(*m_world); }
 
 bool BigShowWorld::WalkToMark()
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/TestWorld.h"
+#include "support/game/StickFinger.h"
 
 #include "services/config/ConfigAssetEnums.h"
 
@@ -60,6 +61,5 @@ private:
 
     std::unique_ptr<TempDir> m_content;
     std::unique_ptr<TestWorld> m_world;
-    bool m_held = false;
-    Vector2 m_finger{0.f};
+    StickFinger m_finger;
 };

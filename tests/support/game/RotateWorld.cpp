@@ -2,6 +2,7 @@
 
 #include "support/game/LevelEndAnswers.h"
 #include "support/game/MiniGameLaunch.h"
+#include "support/game/StickFinger.h"
 
 #include "engine/input/InputInjector.h"
 #include "engine/input/ScreenPointOf.h"
@@ -56,37 +57,12 @@ Vector2 RotateWorld::StickCentre() const
     return ScreenPointOf(screen.joystickPos->GetGameObject()).value_or(Vector2(0.f));
 }
 
-// The camera faces the dancer, so the stick's right moves her to the world's -x and its up moves
-// her upstage, to -z.
 void RotateWorld::HoldStick(Vector2 floorDirection, int frames)
 {
-    InputInjector& input = m_world->Input();
-    const Vector2 centre = StickCentre();
-    if (!m_held) {
-        input.PointerDown(0, centre);
-        m_held = true;
-        m_finger = centre;
-    }
-    const float length = std::hypot(floorDirection.x, floorDirection.y);
-    if (length > 0.f) {
-        const Vector2 stick = Vector2(-floorDirection.x, -floorDirection.y) / length;
-        const float reach = Game().ui->joystick->m_range;
-        m_finger = centre + stick * reach;
-        input.PointerMove(0, centre + stick * (reach * 0.5f));  // past the drag threshold first
-        input.PointerMove(0, m_finger);
-    }
-    m_world->Step(frames);
+    m_finger.Hold(*m_world, StickCentre(), Game().ui->joystick->m_range, floorDirection, frames);
 }
 
-void RotateWorld::Release()
-{
-    if (!m_held) {
-        return;
-    }
-    m_world->Input().PointerUp(0, m_finger);
-    m_held = false;
-    m_world->Step();
-}
+void RotateWorld::Release() { m_finger.Release(*m_world); }
 
 int RotateWorld::FramesToMark()
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/TestWorld.h"
+#include "support/game/StickFinger.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,5 @@ private:
     [[nodiscard]] Vector2 StickCentre() const;
 
     std::unique_ptr<TestWorld> m_world;
-    bool m_held = false;
-    Vector2 m_finger{0.f};
+    StickFinger m_finger;
 };
