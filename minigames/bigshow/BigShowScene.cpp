@@ -17,6 +17,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "flow/LevelFunnel.h"
+#include "minigames/bigshow/BigShowDanceCanvas.h"
+#include "minigames/bigshow/BigShowFinalCanvas.h"
 #include "minigames/bigshow/BigShowLevel.h"
 #include "minigames/bigshow/BigShowMoveCanvas.h"
 #include "minigames/bigshow/BigShowPose.h"
@@ -143,12 +145,13 @@ void BuildRoots(BuildContext& context, BigShowLevel& level, const char* title)
     poseCamera.GetGameObject().AddComponent<MainCameraFlag>();
     BuildBigShowPoseStage(context, pose.GetTransform());
 
-    // The dance and finale screens are built under their roots by their stages' canvas builders.
     GameObject& dance = AddStageRoot(context, level, EBigShowType::Dance, "DanceRoot");
     AddStageCamera(context, dance.GetTransform(), front, StageCameraPitch);
+    BuildBigShowDanceCanvas(context, dance.GetTransform());
 
     GameObject& final = AddStageRoot(context, level, EBigShowType::Final, "FinalRoot");
     AddStageCamera(context, final.GetTransform(), front, StageCameraPitch);
+    BuildBigShowFinalCanvas(context, final.GetTransform());
 }
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "engine/ui/ParticleSystemGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/dance/MiniDanceDownButton.h"
-#include "minigames/dance/MiniDanceUI.h"
+#include "minigames/dance/DanceScreen.h"
 
 // Behind the screen's own handler, so the screen has judged the tap when the effect reads it.
 void MiniDanceDownButtonEffect::Start()

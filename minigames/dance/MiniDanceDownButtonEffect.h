@@ -6,7 +6,7 @@
 
 class Animator;
 class MiniDanceDownButton;
-class MiniDanceUI;
+class DanceScreen;
 class ParticleSystem;
 class RectTransform;
 
@@ -25,15 +25,18 @@ public:
     [[nodiscard]] bool IsLocked() const { return animLock; }
 
     Handle<RectTransform> button;
-    Handle<MiniDanceUI> miniDanceUI;
+    Handle<DanceScreen> miniDanceUI;  // the screen whose judgement each tap shows
     Handle<MiniDanceDownButton> miniDanceDownButton;
     Handle<ParticleSystem> perfectEffect;
     Handle<ParticleSystem> coolEffect;
     Handle<ParticleSystem> missEffect;
     Handle<Animator> flashEffect;
 
+protected:
+    // A tap on the relay, after the screen has judged it.
+    virtual void OnTap();
+
 private:
-    void OnTap();
     [[nodiscard]] Handle<ParticleSystem> EffectFor(EMiniDanceState state) const;
     void Burst();
     Routine Pulse();

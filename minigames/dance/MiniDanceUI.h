@@ -1,103 +1,42 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/scene/Component.h"
-#include "services/config/ColorData.h"
-#include "services/config/ConfigAssetEnums.h"
+#include "minigames/dance/DanceScreen.h"
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 class BackButton;
 class Button;
 class GameObject;
-class Image;
-class MiniDanceDownButton;
-class Sprite;
 class Text;
 
-// The rhythm dance's screen: the start button, the 3-2-1 count-down, the score bar and the hearts,
-// the tap button with the circle that shrinks around it, the judgement word of each tap, the
-// first-time guide and the skip and back buttons.
-class MiniDanceUI : public Component {
+// The rhythm dance mini-game's screen: the dance screen with the start button, the first-time hint
+// and the skip and back buttons.
+class MiniDanceUI : public DanceScreen {
 public:
-    // The sprite shown for one judgement.
-    struct DanceStateImage {
-        EMiniDanceState m_state = EMiniDanceState::Perfect;
-        std::shared_ptr<Sprite> m_sprite;
-    };
-
     static inline const std::string FIRST_TIP_KEY = "DANCE_FIRSTTIP";
-    static constexpr float BarSpeed = 10.f;  // the fill moves by at most this much per second
 
     void Start() override;
-    void Update() override;
 
-    // Shows a circle at full size and shrinks it to `scale` over `time` seconds (in guide mode to
-    // the guide's pause scale, where the game waits for the tap); a circle that runs out taps by
-    // itself.
-    void ShowCircle(float scale, float time);
-    // A tap on the button, or the circle running out: the circle goes and the tap is judged at the
-    // circle's scale.
-    void HandleButtonDown();
-    void OnDanceStateTrigger(EMiniDanceState state);
-    void SetHeartCount(int count);
-    void SetCountTime(int count);
-    void HideCountTime();
-    void HideBottoms();
     // The dance is over: the back and skip buttons go and stay away.
     void OnGameEnd();
-    void SetTargetProgress(float progress);
-    void HideCircle();
-    void SetImgColor(EMiniDanceState state);
-    [[nodiscard]] std::shared_ptr<Sprite> GetSpriteByDanceState(EMiniDanceState state);
 
-    [[nodiscard]] bool NeedsGuide() const { return m_needGuide; }
-    [[nodiscard]] bool IsGuidePaused() const { return m_guidePaused; }
-    [[nodiscard]] float CurrentValue() const { return m_currentValue; }
-    [[nodiscard]] float TargetProgress() const { return m_targetProgress; }
-    [[nodiscard]] EMiniDanceState LastState() const { return m_getState; }
-
-    Handle<GameObject> m_progressParent;
-    Handle<Image> m_progress;
-    Handle<Image> m_imgText;
-    Handle<Image> m_imgCenter;
-    std::vector<DanceStateImage> m_texts;
-    Handle<Image> m_circle;
-    Handle<MiniDanceDownButton> m_downButton;
-    Handle<GameObject> m_heartParent;
-    std::vector<Handle<GameObject>> m_hearts;
     Handle<Button> m_startButton;
     Handle<GameObject> m_startButtonDisplay;
     Handle<Text> m_levelCtaText;
     Handle<Button> m_skipButton;
-    ColorData m_normalColor;
-    ColorData m_successColor;
-    ColorData m_missColor;
-    Handle<GameObject> m_tips;
-    Handle<Text> m_timeCount;
-    Handle<GameObject> m_showCta;
-    std::vector<Handle<GameObject>> m_bottoms;
 
-    std::function<void(float)> OnButtonClickTrigger;
+protected:
+    [[nodiscard]] EMiniDanceState Judge(float scale) const override;
+    [[nodiscard]] float GuidePauseScale(float scale) const override;
+    void OnCircleOpened() override;
+    void OnTapped() override;
 
 private:
     void OnStartButton();
     void OnSkipButton();
     void ShowSkipButtonWhenOffered();
     void ShowBackButton();
-    void LeaveGuidePause();
-    void OnCircleStep(float value);
-    void OnCircleClosed();
-    [[nodiscard]] EMiniDanceState Judge(float scale) const;
 
     Handle<BackButton> m_backButton;
-    EMiniDanceState m_getState = EMiniDanceState::Perfect;
-    float m_currentValue = 1.f;
-    float m_targetProgress = 0.f;
-    bool m_needGuide = false;
-    bool m_guidePaused = false;
     bool m_gameEnded = false;
     bool m_skipped = false;
 };

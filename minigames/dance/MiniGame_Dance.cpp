@@ -34,14 +34,6 @@
 
 namespace {
 const std::string AutoCompleteEvent = "AutoCompleteLevel";
-const std::string HappyFace = "face_happy";
-const std::string SadFace = "girl_face_sad";
-const std::string SadState = "girl_sad";
-const std::string HighJump = "JumpHigh";
-const std::string LowJump = "JumpLow";
-const std::string BlendParameter = "BlendIndex";
-const std::string PerfectSound = "Audio/prefect_hit";
-const std::string CoolSound = "Audio/unprefect_hit";
 const std::string SuccessSound = "Audio/success";
 // The environment whose stage stands apart from the others is moved to face the dancer.
 const std::string DisplacedEnvironment = "004";
@@ -51,7 +43,23 @@ const Vector3 DisplacedEnvironmentPosition{6.6f, 1.62f, 0.f};
 void MiniGame_Dance::Awake()
 {
     m_instance = Handle<MiniGame_Dance>(this);
-    m_list.clear();
+    m_round = DanceRound(
+        {[this](const std::string& state, float seconds) {
+             if (m_girlAnimator) {
+                 m_girlAnimator->CrossFadeInFixedTime(state, seconds);
+             }
+         },
+         [this](const std::string& parameter, float value) {
+             if (m_girlAnimator) {
+                 m_girlAnimator->SetFloat(parameter, value);
+             }
+         },
+         [this](const std::string& clip) {
+             if (m_face) {
+                 m_face->Play(clip);
+             }
+         }},
+        {});
     m_onDanceTrigger = EventHandle(*this, &MiniGame_Dance::HandleDanceTrigger, "HandleDanceTrigger");
     m_onAutoComplete = EventHandle(*this, &MiniGame_Dance::OnAutoCompleteLevel, "OnAutoCompleteLevel");
 }
@@ -89,18 +97,15 @@ void MiniGame_Dance::InitSetUp()
 
 void MiniGame_Dance::LoadConfig()
 {
-    if (auto config = MiniDanceConfigData::LoadMiniDanceConfigData()) {
-        m_miniDanceConfig = std::move(*config);
-    }
-    m_life = m_miniDanceConfig.m_lifeTimes;
-    const std::vector<int>& points = m_miniDanceConfig.m_finishTimes;
+    m_round.LoadConfig("MiniGame_Dance->LoadConfig");
+    const std::vector<int>& points = m_round.Config().m_finishTimes;
     if (points.empty()) {
         // Without a points table a single hit fills the bar, so the level can still be finished.
         Log::Error("MiniGame_Dance->LoadConfig: the configuration has no points per hit; a hit fills the bar");
-        m_addScore = m_miniDanceConfig.m_maxProgress;
+        m_round.Reset(m_round.Config().m_maxProgress);
         return;
     }
-    m_addScore = points[static_cast<std::size_t>(std::min(m_danceCompleteTimes, static_cast<int>(points.size()) - 1))];
+    m_round.Reset(points[static_cast<std::size_t>(std::min(m_danceCompleteTimes, static_cast<int>(points.size()) - 1))]);
 }
 
 void MiniGame_Dance::LoadEnvironment()
@@ -121,7 +126,7 @@ void MiniGame_Dance::LoadDancer()
         Log::Error("MiniGame_Dance->LoadDancer: the scene has no character root");
         return;
     }
-    const std::string& res = m_miniDanceConfig.m_girlRes;
+    const std::string& res = m_round.Config().m_girlRes;
     GameObject* girl = LoadTool::Instantiate(res, m_characterRoot.Get(), LoadTool::TransStayOption::Non);
     if (girl == nullptr) {
         Log::Error("MiniGame_Dance->LoadDancer: no dancer template \"" + res + "\"");
@@ -130,54 +135,37 @@ void MiniGame_Dance::LoadDancer()
     m_girl = Handle<GameObject>(girl);
     Animator* animator = girl->GetComponentInChildren<Animator>(true);
     if (animator != nullptr) {
-        if (auto controller = Resources::Load<AnimatorController>(m_miniDanceConfig.m_controller)) {
+        const std::string& controllerPath = m_round.Config().m_controller;
+        if (auto controller = Resources::Load<AnimatorController>(controllerPath)) {
             animator->SetController(std::move(controller));
         } else {
-            Log::Error("MiniGame_Dance->LoadDancer: no animator controller \"" + m_miniDanceConfig.m_controller + "\"");
+            Log::Error("MiniGame_Dance->LoadDancer: no animator controller \"" + controllerPath + "\"");
         }
     }
     MiniGameDresser::DressForLevel(*girl);
     CharacterSuitFactory::FaceAnim(*girl);  // her face clips move the face mesh below the head's face
-    m_leftHandTrail = AttachHandTrail(*girl, "Bip001 L Hand");
-    m_rightHandTrail = AttachHandTrail(*girl, "Bip001 R Hand");
+    m_round.AttachHandTrails(*girl, "MiniGame_Dance->LoadDancer");
     EnvironmentFactory::GenerateProjector(*girl);
     m_girlAnimator = Handle<Animator>(animator);
     m_face = Handle<Animation>(girl->GetComponentInChildren<Animation>(true));
 }
 
-Handle<MiniGame_Dance_HandTrail> MiniGame_Dance::AttachHandTrail(GameObject& dancer, const char* bone)
-{
-    Transform* hand = FindDescendant(dancer.GetTransform(), bone);
-    if (hand == nullptr) {
-        Log::Warning("MiniGame_Dance->AttachHandTrail: " + dancer.GetName() + " has no bone \"" + bone + "\"");
-        return {};
-    }
-    auto* trail = LoadTool::Instantiate<MiniGame_Dance_HandTrail>(MiniGame_Dance_HandTrail::TEMPLATE_PATH, hand, LoadTool::TransStayOption::Non);
-    if (trail == nullptr) {
-        Log::Warning("MiniGame_Dance->AttachHandTrail: no hand trail template \"" + MiniGame_Dance_HandTrail::TEMPLATE_PATH + "\"");
-        return {};
-    }
-    trail->Hide();
-    return Handle<MiniGame_Dance_HandTrail>(trail);
-}
-
 void MiniGame_Dance::InitScreen()
 {
-    m_progress = 0;
     MiniDanceUI* screen = m_ui.Get();
     if (screen == nullptr) {
         Log::Error("MiniGame_Dance->InitScreen: the scene has no dance screen");
         return;
     }
     screen->OnButtonClickTrigger = [this](float value) { HandleButtonClickTrigger(value); };
-    screen->SetHeartCount(m_life);
+    screen->SetHeartCount(m_round.Life());
     screen->SetTargetProgress(0.f);
     screen->HideCountTime();
 }
 
 void MiniGame_Dance::GameStart()
 {
-    m_gameEnd = false;
+    m_round.Reset(m_round.AddScore());
     QuorvEventManager::MissionStarted();
     if (LevelManager* levels = LevelManager::Instance()) {
         levels->SetPreviousLevel();
@@ -206,7 +194,7 @@ Routine MiniGame_Dance::BeatRoutine()
     MiniGameMenuScreens::SetInPlayScreenShown(true);
     while (true) {
         HandleDanceTrigger({});
-        if (m_gameEnd) {
+        if (m_round.IsGameEnd()) {
             co_return;
         }
         co_await WaitSeconds(BeatSeconds);
@@ -215,152 +203,32 @@ Routine MiniGame_Dance::BeatRoutine()
 
 void MiniGame_Dance::HandleDanceTrigger(const EventArgs& /*args*/)
 {
-    PlayFace(HappyFace);
+    m_round.PlayFace(DanceRound::HappyFace);
     if (m_ui) {
-        m_ui->ShowCircle(m_miniDanceConfig.m_radiusScale, m_miniDanceConfig.m_radiusCloseTime);
-    }
-}
-
-void MiniGame_Dance::PlayFace(const std::string& clip)
-{
-    if (m_face) {
-        m_face->Play(clip);
+        m_ui->ShowCircle(m_round.Config().m_radiusScale, m_round.Config().m_radiusCloseTime);
     }
 }
 
 void MiniGame_Dance::HandleButtonClickTrigger(float value)
 {
-    if (m_gameEnd) {
-        return;
-    }
-    const EMiniDanceState state = m_miniDanceConfig.GetDanceStateByRadius(value);
-    Log::Error("Click : " + ToString(state));
-    if (m_ui) {
-        m_ui->OnDanceStateTrigger(state);
-    }
-    switch (state) {
-    case EMiniDanceState::Miss:
-        PlayFace(SadFace);
-        Haptics::Play(EHapticType::Medium);
-        if (MainCameraFlag* camera = MainCameraFlag::Instance()) {
-            camera->ShakeCamera();
-        }
-        --m_life;
-        if (m_ui) {
-            m_ui->SetHeartCount(m_life);
-        }
-        HideTrails();
-        if (m_life <= 0) {
-            Fail();
-            return;
-        }
-        SoundManagerPlayer::PlayEffect(MissAudioName[static_cast<std::size_t>(Random::Range(0, static_cast<int>(MissAudioName.size())))]);
+    switch (m_round.HandleTap(value, m_ui.Get(), *this)) {
+    case DanceRound::Outcome::Failed:
+        Fail();
         break;
-    case EMiniDanceState::Cool:
-        SoundManagerPlayer::PlayEffect(CoolSound);
-        Jump(LowJump, m_previousCoolIndex);
-        ShowTrails(false);
-        break;
-    case EMiniDanceState::Perfect:
-        Haptics::Play(EHapticType::Heavy);
-        SoundManagerPlayer::PlayEffect(PerfectSound);
-        Jump(HighJump, m_previousPerfectIndex);
-        ShowTrails(true);
-        break;
-    }
-    if (state != EMiniDanceState::Miss) {
-        Tween::DelayedCall(*this, JUMP_ANIM_TIME, [this] { ChangeToNextDance(); });
-        AddProgress();
-    }
-    Tween::DelayedCall(*this, TrailSeconds, [this] { HideTrails(); });
-}
-
-void MiniGame_Dance::Jump(const std::string& state, int& previousIndex)
-{
-    previousIndex = RandomIndex(previousIndex);
-    if (m_girlAnimator) {
-        m_girlAnimator->SetFloat(BlendParameter, static_cast<float>(previousIndex));
-        m_girlAnimator->CrossFadeInFixedTime(state, JumpCrossFade);
-    }
-}
-
-int MiniGame_Dance::RandomIndex(int previousIndex)
-{
-    if (previousIndex == 0 || previousIndex == 1) {
-        return 1 - previousIndex;
-    }
-    return Random::Range(0, 2);
-}
-
-std::string MiniGame_Dance::GetNextPlayAnimName(const std::string& currentName)
-{
-    m_list.clear();
-    std::copy_if(m_miniDanceConfig.m_animatorPool.begin(), m_miniDanceConfig.m_animatorPool.end(), std::back_inserter(m_list),
-                 [&currentName](const std::string& name) { return name != currentName; });
-    if (m_list.empty()) {
-        Log::Error("MiniGame_Dance->GetNextPlayAnimName: no dance clip other than \"" + currentName + "\"");
-        return currentName;
-    }
-    return m_list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_list.size())))];
-}
-
-void MiniGame_Dance::ShowTrails(bool withFx)
-{
-    for (const Handle<MiniGame_Dance_HandTrail>& trail : {m_leftHandTrail, m_rightHandTrail}) {
-        if (!trail) {
-            continue;
-        }
-        if (withFx) {
-            trail->ShowTrailWithFx();
-        } else {
-            trail->ShowTrailOnly();
-        }
-    }
-}
-
-void MiniGame_Dance::HideTrails()
-{
-    for (const Handle<MiniGame_Dance_HandTrail>& trail : {m_leftHandTrail, m_rightHandTrail}) {
-        if (trail) {
-            trail->Hide();
-        }
-    }
-}
-
-void MiniGame_Dance::AddProgress()
-{
-    const int maxProgress = m_miniDanceConfig.m_maxProgress;
-    m_progress = std::clamp(m_progress + m_addScore, 0, std::max(maxProgress, 0));
-    if (m_ui) {
-        m_ui->SetTargetProgress(maxProgress > 0 ? static_cast<float>(m_progress) / static_cast<float>(maxProgress) : 1.f);
-    }
-    if (m_progress >= maxProgress && !m_gameEnd) {
+    case DanceRound::Outcome::Won:
         StopAllRoutines();
         Win();
+        break;
+    case DanceRound::Outcome::Ignored:
+    case DanceRound::Outcome::Missed:
+    case DanceRound::Outcome::Hit:
+        break;
     }
-}
-
-void MiniGame_Dance::ChangeToNextDance()
-{
-    if (!m_gameEnd) {
-        CrossFadeToNextDance();
-    }
-}
-
-void MiniGame_Dance::CrossFadeToNextDance()
-{
-    const std::vector<std::string>& pool = m_miniDanceConfig.m_animatorPool;
-    const bool fromPool = std::find(pool.begin(), pool.end(), m_currentAnimName) != pool.end();
-    const std::string next = GetNextPlayAnimName(m_currentAnimName);
-    if (m_girlAnimator) {
-        m_girlAnimator->CrossFadeInFixedTime(next, fromPool ? PoolCrossFade : EnterPoolCrossFade);
-    }
-    m_currentAnimName = next;
 }
 
 void MiniGame_Dance::EndDance()
 {
-    m_gameEnd = true;
+    m_round.EndDance();
     if (m_ui) {
         m_ui->OnGameEnd();
     }
@@ -372,7 +240,7 @@ void MiniGame_Dance::Win()
     EndDance();
     // The closing dance: the guard on the next clip is for the jumps' own changes, not this one.
     Tween::DelayedCall(*this, WinDelay, [this] {
-        CrossFadeToNextDance();
+        m_round.CrossFadeToNextDance();
         if (m_girlAnimator) {
             m_girlAnimator->SetSpeed(ClosingDanceSpeed);
         }
@@ -405,7 +273,7 @@ Routine MiniGame_Dance::FailRoutine()
 // ending it has.
 void MiniGame_Dance::OnAutoCompleteLevel(const EventArgs& /*args*/)
 {
-    if (m_gameEnd) {
+    if (m_round.IsGameEnd()) {
         Log::Info("MiniGame_Dance->OnAutoCompleteLevel: the dance is already over; ignored");
         return;
     }
@@ -424,7 +292,7 @@ Routine MiniGame_Dance::EndingRoutine()
     if (m_ui) {
         m_ui->HideBottoms();
     }
-    LevelEndHelper::StoreBestStars(LevelManager::CurLevelOr(0), m_life);
+    LevelEndHelper::StoreBestStars(LevelManager::CurLevelOr(0), m_round.Life());
     co_await WaitSeconds(EndingStarsSeconds);
 
     MiniGameLevelEnd::PayLevelCoins();

@@ -12,6 +12,7 @@
 #include "minigames/bigshow/BigShowMoveState.h"
 #include "minigames/bigshow/BigShowOutfit.h"
 #include "services/config/BigShowConfigData.h"
+#include "support/game/BigShowStages.h"
 #include "support/game/BigShowWorld.h"
 #include "support/game/EventSpy.h"
 #include "support/game/LevelOutcome.h"
@@ -19,9 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,21 +27,7 @@ namespace {
 constexpr int Giselle = 10;  // the first ballet level; it stages BigShowConfigData_1
 
 // Giselle's shipped configuration with its stage queue replaced by `types`.
-std::string GiselleWithStages(const std::vector<EBigShowType>& types)
-{
-    std::ifstream file(GameContent() / "resources/GLD/BigShows/BigShowConfigData_1.json");
-    nlohmann::ordered_json config = nlohmann::ordered_json::parse(file);
-    nlohmann::ordered_json byType;
-    for (const auto& entry : config["m_showAnimData"]) {
-        byType[std::to_string(entry["m_bigShowType"].get<int>())] = entry;
-    }
-    nlohmann::ordered_json stages = nlohmann::ordered_json::array();
-    for (EBigShowType type : types) {
-        stages.push_back(byType[std::to_string(static_cast<int>(type))]);
-    }
-    config["m_showAnimData"] = stages;
-    return config.dump();
-}
+std::string GiselleWithStages(const std::vector<EBigShowType>& types) { return BigShowStages::ShowWithStages(1, types); }
 
 EBigShowType CurrentType() { return BigShowWorld::Level().CurrentAnimData()->m_bigShowType; }
 

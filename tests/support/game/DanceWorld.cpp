@@ -1,13 +1,12 @@
 #include "support/game/DanceWorld.h"
 
+#include "support/game/DanceTaps.h"
 #include "support/game/LevelEndAnswers.h"
 #include "support/game/MiniGameLaunch.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "minigames/dance/MiniDanceDownButton.h"
 #include "minigames/dance/MiniDanceUI.h"
 #include "minigames/dance/MiniGame_Dance.h"
 
@@ -43,31 +42,11 @@ bool DanceWorld::PressStart()
     return true;
 }
 
-bool DanceWorld::StepUntilCircle(int maxFrames)
-{
-    return m_world->StepUntil([] { return Screen().m_circle->GetGameObject().IsActiveSelf(); }, maxFrames);
-}
+bool DanceWorld::StepUntilCircle(int maxFrames) { return DanceTaps::StepUntilCircle(*m_world, Screen(), maxFrames); }
 
-float DanceWorld::ShrinkPerFrame()
-{
-    const MiniDanceConfigData& config = Game().Config();
-    return (1.f - config.m_radiusScale) / config.m_radiusCloseTime / 60.f;
-}
+float DanceWorld::ShrinkPerFrame() { return DanceTaps::ShrinkPerFrame(Game().Config()); }
 
-bool DanceWorld::TapCircleAt(float scale)
-{
-    if (!StepUntilCircle()) {
-        ADD_FAILURE() << "DanceWorld->TapCircleAt: no circle came";
-        return false;
-    }
-    const bool reached = m_world->StepUntil([scale] { return Screen().CurrentValue() <= scale; }, 240);
-    if (!reached || !Screen().m_downButton->GetGameObject().IsActiveInHierarchy()) {
-        ADD_FAILURE() << "DanceWorld->TapCircleAt: the circle never closed to " << scale << " with the button shown";
-        return false;
-    }
-    LevelEndAnswers::TapOnScreen(*m_world, Screen().m_downButton->GetGameObject());
-    return true;
-}
+bool DanceWorld::TapCircleAt(float scale) { return DanceTaps::TapCircleAt(*m_world, Screen(), scale); }
 
 bool DanceWorld::AnswerLevelEndUntil(const std::function<bool()>& done, int maxFrames)
 {
