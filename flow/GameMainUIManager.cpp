@@ -94,7 +94,7 @@ void GameMainUIManager::PlayDressUpgradeGuide()
         Log::Warning("GameMainUIManager->PlayDressUpgradeGuide: there is no dressing-room upgrade screen");
         return;
     }
-    StartRoutine(DressUpgradeGuide());
+    m_dressUpgradeGuide = StartRoutine(DressUpgradeGuide());
 }
 
 Routine GameMainUIManager::DressUpgradeGuide()

@@ -78,6 +78,8 @@ public:
     void ShowUpgradeButton();
     // At level 9, once, walks the player into the dressing room and its upgrade screen.
     void PlayDressUpgradeGuide();
+    // The guide has started and has not opened the dressing room yet.
+    [[nodiscard]] bool IsDressUpgradeGuidePlaying() const { return m_dressUpgradeGuide.IsRunning(); }
     // Shows the stage map and waits until it closes.
     Routine SagaMapPop();
 
@@ -114,5 +116,6 @@ private:
     Handle<::AuditionUI> m_auditionUI;
     Handle<StageSelectPopup> m_stagePopUI;
     Handle<LeaderBoardPup> m_leadBoardUI;
+    RoutineHandle m_dressUpgradeGuide;
     bool m_continue = false;
 };

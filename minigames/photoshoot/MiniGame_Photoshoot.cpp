@@ -20,6 +20,7 @@
 #include "flow/LevelFunnelMgr.h"
 #include "flow/LevelManager.h"
 #include "meta/CurrencyUI.h"
+#include "minigames/DressingRoom.h"
 #include "minigames/MiniGameMenuScreens.h"
 #include "minigames/photoshoot/MiniGame_Photoshoot_Ani_Camera.h"
 #include "minigames/photoshoot/MiniGame_Photoshoot_Ani_Character.h"
@@ -53,7 +54,6 @@ void MiniGame_Photoshoot::Start()
     Init();
     HideUI();
     RandomPoseMissionConfig();
-    ShowStoryline();
     StartRoutine(GameRun());
     StartRoutine(WaitReleaseCacheCommand());
     QuorvEventManager::MissionStarted();
@@ -170,6 +170,13 @@ void MiniGame_Photoshoot::InitDressSteps()
 
 Routine MiniGame_Photoshoot::GameRun()
 {
+    // The menu's dressing-room guide may open the room over the level: the card and the shoes wait
+    // until the player has left it, so the two screens never mix.
+    while (IsDressingRoomOpenOrOpening()) {
+        CheckoutUIClose();
+        co_await WaitFrame();
+    }
+    ShowStoryline();
     InitDressSteps();
     DressStep(Step::SelectShoe);
     while (m_GameStep != Step::TakePoster) {
