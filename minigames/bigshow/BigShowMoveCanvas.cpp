@@ -25,12 +25,9 @@ constexpr int CanvasSortingOrder = -10;
 // The floor marker, wider than the pirouette's: she must stop within about a quarter unit.
 constexpr MiniGameStage::FloorMark Marker{0.22f, 0.36f, 0.08f, 0.18f, 0.46f, 0.004f};
 
-// The joystick below her feet: the ring it rests in, the area that takes the press, the knob.
+// The joystick below her feet, with a wider area that takes the press.
 constexpr Vector2 JoystickCentre{0.f, -490.f};
-constexpr float RingSize = 220.f;
-constexpr float KnobSize = 96.f;
 constexpr float JoystickArea = 300.f;
-constexpr float KnobRange = 80.f;
 // The backdrop shown until the joystick is: a call to drag where the stick will be.
 constexpr Vector2 BackgroundSize{420.f, 80.f};
 // The first-walk hint, high above her head.
@@ -55,7 +52,7 @@ void BuildJoystick(BuildContext& context, BigShowMoveUI& screen, Transform& canv
     TemplateUi::Label(background.GetTransform(), "Text", "DRAG TO WALK", 34, TemplateUi::White, Vector2(0.f), BackgroundSize);
     screen.m_backGround = Handle<GameObject>(background.GetGameObject());
 
-    const MiniGameJoystick::Parts stick = MiniGameJoystick::Build(context, canvas, {JoystickCentre, RingSize, KnobSize, JoystickArea, KnobRange});
+    const MiniGameJoystick::Parts stick = MiniGameJoystick::Build(context, canvas, {.centre = JoystickCentre, .areaSize = JoystickArea});
     screen.joystick = Handle<Joystick>(stick.joystick);
 }
 

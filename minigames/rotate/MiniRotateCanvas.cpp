@@ -43,13 +43,8 @@ constexpr Vector2 TextBandPosition{0.f, 370.f};
 constexpr Vector2 TextBandSize{600.f, 60.f};
 constexpr Vector2 GoalMarkerSize{80.f, 80.f};
 
-// The joystick in the lower left corner: the ring it rests in, the area that takes the press and
-// the knob's reach.
+// The joystick in the lower left corner, at the stick's own sizes.
 constexpr Vector2 JoystickCentre{-220.f, -470.f};
-constexpr float RingSize = 220.f;
-constexpr float KnobSize = 96.f;
-constexpr float JoystickArea = 280.f;
-constexpr float KnobRange = 80.f;
 
 const char* const PraiseClip = "animators/rotate/praise";
 const char* const DotSprite = "UI/PoseLevel/anchor_dot";
@@ -108,7 +103,7 @@ void BuildTexts(MiniRotateUI& screen, Transform& canvas)
 
 void BuildJoystick(BuildContext& context, MiniRotateUI& screen, Transform& canvas)
 {
-    const MiniGameJoystick::Parts stick = MiniGameJoystick::Build(context, canvas, {JoystickCentre, RingSize, KnobSize, JoystickArea, KnobRange});
+    const MiniGameJoystick::Parts stick = MiniGameJoystick::Build(context, canvas, {.centre = JoystickCentre});
     screen.joystickPos = Handle<RectTransform>(stick.ring);
     screen.joystick = Handle<Joystick>(stick.joystick);
 }
